@@ -1,0 +1,29 @@
+// Starts the program: hands the two windows to the runtime, shows the main one
+// and runs until the program ends.
+
+#include "formref.h"
+#include "frm1.h"
+#include "frm2.h"
+#include "resources.h"
+#include "runtime.h"
+
+#include <optional>
+
+int main(int argc, char *argv[])
+{
+    resources::initialise();
+    forms::Runtime runtime(argc, argv,
+                           {QStringLiteral("Вписанный многоугольник"), QStringLiteral("1.00"),
+                            QStringLiteral(":/resources/icon.ico")});
+
+    forms::FormRef<Frm2> frm2;
+    std::optional<Frm1> frm1;
+    try {
+        frm1.emplace(frm2);
+    } catch (const forms::RuntimeError &error) {
+        forms::reportError(error);
+        return 1;
+    }
+    frm1->showForm();
+    return runtime.run();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A window built from its stored description. Closing it unloads it; showing
+// it again loads it afresh from the description.
+
+#include "canvas.h"
+#include "formdescription.h"
+
+#include <QHash>
+#include <QImage>
+#include <QWidget>
+
+class QAction;
+class QMenuBar;
+
+namespace forms {
+
+class FontObject;
+
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form(FormDescription description);
+    ~Form() override;
+
+    // Loads the window if it is not loaded, then shows it, modeless.
+    void showForm();
+    bool isLoaded() const { return loaded; }
+
+    template <typename Control>
+    Control *control(const QString &name) const
+    {
+        return qobject_cast<Control *>(controls.value(name));
+    }
+    QAction *menuItem(const QString &name) const { return menuItems.value(name); }
+    QMenuBar *menus() const { return menuBar; }
+    QWidget *clientArea() const;
+    const FormDescription &description() const { return stored; }
+
+    FontObject fontObject();
+    void setPrintFont(const QFont &font) { printFont = font; }
+    QFont currentPrintFont() const { return printFont; }
+
+    // Prints a line at the drawing position, which then moves to the next line.
+    void print(const QString &text);
+    QPoint drawingPosition() const { return drawAt; }
+    const Canvas &canvas() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    class ClientArea;
+
+    void buildMenus();
+    void buildControls();
+    void load();
+    void placeWindow();
+
+    FormDescription stored;
+    QMenuBar *menuBar = nullptr;
+    ClientArea *client = nullptr;
+    QHash<QString, QWidget *> controls;
+    QHash<QString, QAction *> menuItems;
+    QWidget *firstTabStop = nullptr;
+    QFont printFont;
+    QPoint drawAt;
+    bool loaded = false;
+};
+
+} // namespace forms

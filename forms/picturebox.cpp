@@ -1,0 +1,123 @@
+#include "picturebox.h"
+
+#include "conversions.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace forms {
+
+PictureBox::PictureBox(QWidget *parent)
+    : QFrame(parent),
+      drawing(this, QImage::Format_RGB32),
+      mapping(UserScale::twips(QSize(1, 1))),
+      backRgb(toQColor(systemButtonFace).rgb())
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setBackColour(OleColour colour)
+{
+    backRgb = toQColor(colour).rgb();
+    drawing.reset(contentsRect().size(), backRgb, contentsRect().topLeft());
+}
+
+void PictureBox::setForeColour(OleColour colour)
+{
+    foreColour = colour;
+}
+
+void PictureBox::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    // A resize delivered late, at the first show, must not wipe what was drawn.
+    if (contentsRect().size() == drawing.image().size())
+        return;
+    drawing.reset(contentsRect().size(), backRgb, contentsRect().topLeft());
+    mapping = UserScale::twips(contentsRect().size());
+}
+
+void PictureBox::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    drawing.paint(painter, event->rect());
+    drawFrame(&painter);
+}
+
+void PictureBox::observe(const DrawingCall &call)
+{
+    watcher->drawn(call);
+}
+
+void PictureBox::scale(float x1, float y1, float x2, float y2)
+{
+    if (watcher)
+        observe({DrawingCall::Kind::Scale, x1, y1, x2, y2, {}, {}});
+    mapping = UserScale(x1, y1, x2, y2, contentsRect().size());
+    floatstatus::clear();
+}
+
+void PictureBox::cls()
+{
+    if (watcher)
+        observe({DrawingCall::Kind::Clear, 0, 0, 0, 0, {}, {}});
+    if (drawingEnabled)
+        drawing.clear();
+    drawX = 0;
+    drawY = 0;
+    floatstatus::clear();
+}
+
+void PictureBox::pset(float x, float y)
+{
+    if (watcher)
+        observe({DrawingCall::Kind::Point, x, y, 0, 0, {}, {}});
+    plotPoint(x, y, toQColor(foreColour).rgb());
+    floatstatus::clear();
+}
+
+void PictureBox::drawLine(float x1, float y1, float x2, float y2, QRgb colour)
+{
+    drawX = x2;
+    drawY = y2;
+    if (drawingEnabled && !mapping.isDegenerate())
+        drawing.line(mapping.toPixel(x1, y1), mapping.toPixel(x2, y2), drawWidth, colour);
+}
+
+void PictureBox::line(float x1, float y1, float x2, float y2)
+{
+    if (watcher)
+        observe({DrawingCall::Kind::Line, x1, y1, x2, y2, {}, {}});
+    drawLine(x1, y1, x2, y2, toQColor(foreColour).rgb());
+    floatstatus::clear();
+}
+
+void PictureBox::line(float x1, float y1, float x2, float y2, OleColour colour)
+{
+    if (watcher)
+        observe({DrawingCall::Kind::Line, x1, y1, x2, y2, colour, {}});
+    drawLine(x1, y1, x2, y2, toQColor(colour).rgb());
+    floatstatus::clear();
+}
+
+void PictureBox::print(const QString &text)
+{
+    if (watcher)
+        observe({DrawingCall::Kind::Print, drawX, drawY, 0, 0, {}, text});
+    int lineHeight = QFontMetrics(font()).height();
+    if (drawingEnabled && !mapping.isDegenerate())
+        lineHeight = drawing.text(mapping.toPixel(drawX, drawY), text, font(), toQColor(foreColour));
+    // The next line starts at the left edge, one text line lower.
+    drawX = float(mapping.left());
+    drawY = float(drawY + mapping.userHeight(lineHeight));
+}
+
+void PictureBox::print(std::int16_t value)
+{
+    print(integerText(value));
+}
+
+} // namespace forms

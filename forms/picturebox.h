@@ -1,0 +1,86 @@
+#pragma once
+// The picture box: a sunken drawing area with a user scale, points, lines and
+// printed text, all kept on a retained canvas.
+
+#include "canvas.h"
+#include "colour.h"
+#include "drawingobserver.h"
+#include "floatstatus.h"
+#include "userscale.h"
+
+#include <QFrame>
+
+#include <cstdint>
+
+namespace forms {
+
+class PictureBox : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setBackColour(OleColour colour);
+    void setForeColour(OleColour colour);
+    void setDrawWidth(int width) { drawWidth = width; }
+    int drawingWidth() const { return drawWidth; }
+
+    void scale(float x1, float y1, float x2, float y2);
+    void cls();
+    void pset(float x, float y);
+    void pset(float x, float y, OleColour colour);
+    void line(float x1, float y1, float x2, float y2);
+    void line(float x1, float y1, float x2, float y2, OleColour colour);
+    void print(const QString &text);
+    void print(std::int16_t value);
+
+    float currentX() const { return drawX; }
+    float currentY() const { return drawY; }
+
+    const Canvas &canvas() const { return drawing; }
+    const UserScale &userScale() const { return mapping; }
+
+    // Tests observe the calls; null stops observing.
+    void setObserver(DrawingObserver *observer) { watcher = observer; }
+    // For measurements: the calls are made and observed but put nothing on the canvas.
+    void setDrawingEnabled(bool enabled) { drawingEnabled = enabled; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void observe(const DrawingCall &call);
+    void plotPoint(float x, float y, QRgb colour);
+    void drawLine(float x1, float y1, float x2, float y2, QRgb colour);
+
+    Canvas drawing;
+    UserScale mapping;
+    QRgb backRgb;
+    OleColour foreColour = systemWindowText;
+    int drawWidth = 1;
+    float drawX = 0;
+    float drawY = 0;
+    DrawingObserver *watcher = nullptr;
+    bool drawingEnabled = true;
+};
+
+// The hot path of the search: every visited point comes through here.
+inline void PictureBox::pset(float x, float y, OleColour colour)
+{
+    if (watcher)
+        observe({DrawingCall::Kind::Point, x, y, 0, 0, colour, {}});
+    plotPoint(x, y, isSystemColour(colour) ? toQColor(colour).rgb() : rgbOfExplicit(colour));
+    floatstatus::clear();
+}
+
+inline void PictureBox::plotPoint(float x, float y, QRgb colour)
+{
+    drawX = x;
+    drawY = y;
+    if (drawingEnabled && !mapping.isDegenerate())
+        drawing.plot(mapping.pixelX(x), mapping.pixelY(y), drawWidth, colour);
+}
+
+} // namespace forms

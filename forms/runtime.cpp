@@ -1,0 +1,73 @@
+#include "runtime.h"
+
+#include "dialogs.h"
+#include "fontspec.h"
+
+#include <QAbstractEventDispatcher>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+
+bool ended = false;
+
+} // namespace
+
+Runtime::Runtime(int &argc, char **argv, const ProgramInfo &info)
+    : application(argc, argv)
+{
+    // One look on every desktop: the stored colours are painted as given.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setApplicationDisplayName(info.title);
+    QApplication::setApplicationVersion(info.version);
+    QApplication::setWindowIcon(QIcon(info.iconPath));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), substituteSansFace());
+    // The standard buttons of the boxes speak the desktop's language.
+    if (qtTranslations.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslations);
+    ended = false;
+}
+
+int Runtime::run()
+{
+    return QApplication::exec();
+}
+
+void runHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const RuntimeError &error) {
+        reportError(error);
+    }
+    // Input held back while the handler drew is delivered now, not at the next X event.
+    if (auto *dispatcher = QCoreApplication::eventDispatcher())
+        dispatcher->wakeUp();
+}
+
+void reportError(const RuntimeError &error)
+{
+    messageBox(error.message(), messagebox::critical, QApplication::applicationDisplayName());
+    endProgram(1);
+}
+
+void endProgram(int status)
+{
+    ended = true;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(status);
+}
+
+bool hasEnded()
+{
+    return ended;
+}
+
+} // namespace forms

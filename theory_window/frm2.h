@@ -1,0 +1,12 @@
+#pragma once
+// The theory window: captioned "Теория", with no controls and no code of its own.
+
+#include "form.h"
+
+class Frm2 : public forms::Form
+{
+    Q_OBJECT
+
+public:
+    Frm2();
+};
