@@ -6,6 +6,7 @@
 #include "frm1.h"
 #include "label.h"
 #include "picturebox.h"
+#include "resultplot.h"
 #include "textbox.h"
 
 #include <bit>
@@ -16,7 +17,6 @@ using forms::floatstatus::checked;
 namespace {
 
 constexpr forms::OleColour red = 0x000000FF;
-constexpr forms::OleColour green = 0x0000FF00;
 constexpr forms::OleColour blue = 0x00FF0000;
 
 // 0.001 as a single; the lower half's step is the double -0.001 stored as one.
@@ -71,7 +71,7 @@ void ComputeRequest::run()
         w.txt1->setBoxText(noSolutionText);
         return;
     }
-    plotResult();
+    drawResultPlot(*w.picGraph, w.fRadius, w.nTick);
     report();
 }
 
@@ -244,34 +244,6 @@ void ComputeRequest::drawThreeSidesStroke()
 }
 
 // ---- Result ----------------------------------------------------------------
-
-// The grid, then each axis with a point and its number at every integer.
-void ComputeRequest::plotResult()
-{
-    forEachTick([this] { w.picGraph->line(w.nTick, w.fRadius, w.nTick, checked(-w.fRadius), green); });
-    w.picGraph->line(checked(-w.fRadius), 0, w.fRadius, 0);
-    forEachTick([this] {
-        w.picGraph->pset(w.nTick, 0);
-        w.picGraph->print(w.nTick);
-    });
-    w.picGraph->line(0, w.fRadius, 0, checked(-w.fRadius));
-    forEachTick([this] {
-        w.picGraph->pset(0, w.nTick);
-        w.picGraph->print(w.nTick);
-    });
-}
-
-// nTick from -B to B, B being the radius rounded to a 16-bit integer, halves to even.
-template <typename Body>
-void ComputeRequest::forEachTick(Body body)
-{
-    const std::int16_t bound = forms::toInteger(w.fRadius);
-    w.nTick = forms::toInteger(checked(-w.fRadius));
-    while (w.nTick <= bound) {
-        body();
-        w.nTick = forms::incremented(w.nTick);
-    }
-}
 
 void ComputeRequest::report()
 {

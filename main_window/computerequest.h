@@ -33,9 +33,6 @@ private:
     Verdict verdict();
     void drawThreeSidesStroke();
 
-    void plotResult();
-    template <typename Body>
-    void forEachTick(Body body);
     void report();
 
     Frm1 &w;

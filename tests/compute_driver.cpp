@@ -1,0 +1,82 @@
+// Runs one compute request on the real main window under the offscreen
+// platform, answering its boxes from the command line, and prints what it
+// showed as one line of JSON.
+
+#include "formref.h"
+#include "frm1.h"
+#include "frm2.h"
+#include "label.h"
+#include "picturebox.h"
+#include "recordingobserver.h"
+#include "resources.h"
+#include "runtime.h"
+#include "scripteddialogs.h"
+#include "textbox.h"
+#include "commandbutton.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char usage[] =
+    "usage: compute_driver START VERTICES [VERTICES ...]\n"
+    "\n"
+    "Clicks \"Вычисления\" once on the main window (offscreen) and answers its input\n"
+    "boxes from the arguments, in order: the first argument answers the start radius\n"
+    "question, each later one the next question asked. A start radius that is refused\n"
+    "is asked for again, so the next argument is taken as the new start radius before\n"
+    "the vertex counts; a refused vertex count takes the next argument likewise.\n"
+    "Every message box is answered with OK.\n"
+    "\n"
+    "Prints one line of JSON: answer, vertices, start, radius (the texts of txt1,\n"
+    "lbl4, lbl6, lbl1), trials (clears of the plot), points, lines and prints (drawing\n"
+    "calls on the plot) and messages (the prompts of the message boxes, in order).\n"
+    "Exit status 0 when the request ran to its end, 1 when a runtime error ended the\n"
+    "program, 2 when the arguments ran out before the request ended.\n";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3 || std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(usage, argc < 3 && !(argc == 2 && std::strcmp(argv[1], "--help") == 0) ? stderr : stdout);
+        return argc < 3 && !(argc == 2 && std::strcmp(argv[1], "--help") == 0) ? 2 : 0;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    resources::initialise();
+    forms::Runtime runtime(argc, argv, {QStringLiteral("Вписанный многоугольник"), QStringLiteral("1.00"), {}});
+
+    QStringList answers;
+    for (int i = 1; i < argc; ++i)
+        answers << QString::fromLocal8Bit(argv[i]);
+    ScriptedDialogs dialogs(answers);
+
+    forms::FormRef<Frm2> frm2;
+    Frm1 frm1(frm2);
+    frm1.showForm();
+    auto *picGraph = frm1.control<forms::PictureBox>(QStringLiteral("picGraph"));
+    RecordingObserver drawing(*picGraph, RecordingObserver::Keep::CountsOnly);
+
+    frm1.control<forms::CommandButton>(QStringLiteral("cmd1"))->click();
+
+    const QJsonObject result{
+        {QStringLiteral("answer"), frm1.control<forms::TextBox>(QStringLiteral("txt1"))->boxText()},
+        {QStringLiteral("vertices"), frm1.control<forms::Label>(QStringLiteral("lbl4"))->caption()},
+        {QStringLiteral("start"), frm1.control<forms::Label>(QStringLiteral("lbl6"))->caption()},
+        {QStringLiteral("radius"), frm1.control<forms::Label>(QStringLiteral("lbl1"))->caption()},
+        {QStringLiteral("trials"), drawing.clears},
+        {QStringLiteral("points"), drawing.points},
+        {QStringLiteral("lines"), drawing.lines},
+        {QStringLiteral("prints"), drawing.prints},
+        {QStringLiteral("messages"), QJsonArray::fromStringList(dialogs.messagePrompts())},
+    };
+    std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::fputc('\n', stdout);
+    return forms::hasEnded() ? 1 : 0;
+}

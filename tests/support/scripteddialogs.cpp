@@ -1,0 +1,52 @@
+#include "scripteddialogs.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+ScriptedDialogs::ScriptedDialogs(QStringList inputs, int answer)
+    : messageAnswer(answer)
+{
+    addInputs(inputs);
+    onExhausted = [](const QString &prompt) {
+        std::fprintf(stderr, "no answer left for the input box \"%s\"\n", qPrintable(prompt));
+        std::exit(2);
+    };
+    forms::setDialogProvider(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    forms::setDialogProvider(nullptr);
+}
+
+void ScriptedDialogs::addInputs(const QStringList &inputs)
+{
+    answers.insert(answers.end(), inputs.begin(), inputs.end());
+}
+
+QString ScriptedDialogs::inputBox(const QString &prompt, const QString &title)
+{
+    inputPrompts << prompt;
+    inputTitles << title;
+    if (answers.empty()) {
+        onExhausted(prompt);
+        return {};
+    }
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+int ScriptedDialogs::messageBox(const QString &prompt, int style, const QString &title)
+{
+    messages.push_back({prompt, style, title});
+    return messageAnswer;
+}
+
+QStringList ScriptedDialogs::messagePrompts() const
+{
+    QStringList prompts;
+    for (const ShownMessage &message : messages)
+        prompts << message.prompt;
+    return prompts;
+}
