@@ -8,6 +8,9 @@
 #include <QPen>
 #include <QWidget>
 
+#include <climits>
+#include <utility>
+
 namespace forms {
 
 namespace {
@@ -49,8 +52,8 @@ void Canvas::Box::addBox(const Box &other)
         add(other.left, other.top, other.right, other.bottom);
 }
 
-Canvas::Canvas(QWidget *surface, QImage::Format format)
-    : surface(surface), picture(1, 1, format)
+Canvas::Canvas(QWidget *surface, QImage::Format format, std::function<void()> beforeFrame)
+    : surface(surface), beforeFrame(std::move(beforeFrame)), picture(1, 1, format)
 {
     frameClock.start();
 }
@@ -61,10 +64,9 @@ void Canvas::reset(QSize size, QRgb colour, QPoint at)
     background = colour;
     origin = at;
     picture.fill(background);
-    pixels = reinterpret_cast<QRgb *>(picture.bits());
-    stride = picture.bytesPerLine() / qsizetype(sizeof(QRgb));
     drawn = {};
-    pending = {};
+    erased = {};
+    changed = false;
     surface->update();
 }
 
@@ -73,9 +75,10 @@ void Canvas::clear()
     if (!drawn.isEmpty()) {
         const QRect area = drawn.rect().intersected(picture.rect());
         for (int y = area.top(); y <= area.bottom(); ++y)
-            std::fill_n(pixels + y * stride + area.left(), area.width(), background);
-        pending.addBox(drawn);
+            std::fill_n(reinterpret_cast<QRgb *>(picture.scanLine(y)) + area.left(), area.width(), background);
+        erased.addBox(drawn);
         drawn = {};
+        changed = true;
     }
     noteDrawing();
 }
@@ -96,8 +99,56 @@ void Canvas::line(QPointF from, QPointF to, int width, QRgb colour)
                               .adjusted(-width, -width, width, width)
                               .intersected(picture.rect());
         if (!box.isEmpty())
-            addTouched(box.left(), box.top(), box.right(), box.bottom());
+            addDrawn(box.left(), box.top(), box.right(), box.bottom());
     }
+    noteDrawing();
+}
+
+void Canvas::plot(std::span<const Point> points, const UserScale &scale, int width)
+{
+    // Locals throughout: the pixel stores could otherwise alias every member.
+    // bits() is fetched anew because a paint may have shared the image since.
+    QRgb *const image = reinterpret_cast<QRgb *>(picture.bits());
+    const qsizetype rowStride = picture.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const int w = picture.width();
+    const int h = picture.height();
+    // Dots farther out than this cannot touch the image; testing that first
+    // keeps the conversions below in range, and NaN fails it too.
+    constexpr double margin = 64;
+    const double limitX = w + margin;
+    const double limitY = h + margin;
+    const int half = width / 2;
+    Box box = drawn;
+    // Neighbouring points of a walk mostly land on the same pixel: drawing
+    // such a point again changes nothing.
+    int lastLeft = INT_MIN;
+    int lastTop = INT_MIN;
+    QRgb lastColour = 0;
+    for (const Point &point : points) {
+        const double px = scale.pixelX(point.x);
+        const double py = scale.pixelY(point.y);
+        if (!(px > -margin && px < limitX && py > -margin && py < limitY))
+            continue;
+        constexpr double bias = 2 * margin; // keeps the truncation a floor in range
+        const int left = int(px + (0.5 + bias)) - int(bias) - half;
+        const int top = int(py + (0.5 + bias)) - int(bias) - half;
+        if (left == lastLeft && top == lastTop && point.colour == lastColour)
+            continue;
+        lastLeft = left;
+        lastTop = top;
+        lastColour = point.colour;
+        const int x0 = std::max(left, 0);
+        const int x1 = std::min(left + width, w);
+        const int y0 = std::max(top, 0);
+        const int y1 = std::min(top + width, h);
+        if (x0 >= x1 || y0 >= y1)
+            continue;
+        for (int y = y0; y < y1; ++y)
+            std::fill(image + y * rowStride + x0, image + y * rowStride + x1, point.colour);
+        box.add(x0, y0, x1 - 1, y1 - 1);
+    }
+    drawn = box;
+    changed = true;
     noteDrawing();
 }
 
@@ -111,7 +162,7 @@ int Canvas::text(QPointF topLeft, const QString &text, const QFont &font, QColor
         painter.setFont(font);
         painter.setPen(colour);
         painter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-        addTouched(box.left(), box.top(), box.right(), box.bottom());
+        addDrawn(box.left(), box.top(), box.right(), box.bottom());
     }
     noteDrawing();
     return metrics.height();
@@ -137,13 +188,22 @@ void Canvas::postFrame()
 void Canvas::showPending()
 {
     frameClock.restart();
-    if (pending.isEmpty())
+    if (beforeFrame) {
+        showingFrame = true;
+        beforeFrame();
+        showingFrame = false;
+    }
+    if (!changed)
         return;
-    const QRect area = pending.rect().translated(origin);
-    pending = {};
+    Box area = erased;
+    area.addBox(drawn);
+    erased = {};
+    changed = false;
+    if (area.isEmpty())
+        return;
     if (!surface->isVisible())
         return;
-    surface->repaint(area);
+    surface->repaint(area.rect().translated(origin));
     ++frames;
 }
 

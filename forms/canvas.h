@@ -3,12 +3,16 @@
 // Drawing calls made inside a long handler reach the screen at a steady frame
 // rate, without the handler returning to the event loop.
 
+#include "userscale.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
 
 #include <algorithm>
+#include <functional>
+#include <span>
 
 class QFont;
 class QPainter;
@@ -19,16 +23,23 @@ namespace forms {
 class Canvas
 {
 public:
-    // `origin` is where the image's top-left pixel stands on the surface.
-    Canvas(QWidget *surface, QImage::Format format);
+    // `beforeFrame` lets the surface put drawing it holds back onto the canvas
+    // before a frame is shown.
+    Canvas(QWidget *surface, QImage::Format format, std::function<void()> beforeFrame = {});
 
+    // `origin` is where the image's top-left pixel stands on the surface.
     void reset(QSize size, QRgb background, QPoint origin);
 
     // Back to the background wherever something was drawn.
     void clear();
 
-    // A square of `width` pixels around the pixel nearest to (px, py).
-    void plot(double px, double py, int width, QRgb colour);
+    struct Point
+    {
+        float x, y; // in user coordinates
+        QRgb colour;
+    };
+    // Each point a square of `width` pixels (up to 64) around the pixel nearest to it.
+    void plot(std::span<const Point> points, const UserScale &scale, int width);
     void line(QPointF from, QPointF to, int width, QRgb colour);
     // Draws the text with its top-left corner at `topLeft`; gives the line height.
     int text(QPointF topLeft, const QString &text, const QFont &font, QColor colour);
@@ -58,66 +69,39 @@ private:
         QRect rect() const { return QRect(QPoint(left, top), QPoint(right, bottom)); }
     };
 
-    void touched(const Box &box);
-    void addTouched(int l, int t, int r, int b);
+    void addDrawn(int l, int t, int r, int b);
     void noteDrawing();
     void postFrame();
     void showFrameInHandler();
 
     QWidget *surface;
+    std::function<void()> beforeFrame;
+    bool showingFrame = false;
     QImage picture;
     QRgb background = 0;
     QPoint origin;
-    QRgb *pixels = nullptr;
-    qsizetype stride = 0; // in pixels
     Box drawn;            // since the last clear
-    Box pending;          // since the last frame
+    Box erased;           // by clears since the last frame
+    bool changed = false; // since the last frame
     bool framePosted = false;
     int callsSinceClockCheck = 0;
     int frames = 0;
     QElapsedTimer frameClock;
 };
 
-inline void Canvas::plot(double px, double py, int width, QRgb colour)
-{
-    const int w = picture.width();
-    const int h = picture.height();
-    // Also rejects NaN: such a point shows nowhere.
-    if (!(px > -width && px < w + width && py > -width && py < h + width)) {
-        noteDrawing();
-        return;
-    }
-    constexpr double bias = 64.0; // keeps the truncation a floor for the range let through
-    const int left = int(px + (0.5 + bias)) - int(bias) - width / 2;
-    const int top = int(py + (0.5 + bias)) - int(bias) - width / 2;
-    const int x0 = std::max(left, 0);
-    const int x1 = std::min(left + width, w);
-    const int y0 = std::max(top, 0);
-    const int y1 = std::min(top + width, h);
-    if (x0 < x1 && y0 < y1) {
-        for (int y = y0; y < y1; ++y) {
-            QRgb *row = pixels + y * stride;
-            for (int x = x0; x < x1; ++x)
-                row[x] = colour;
-        }
-        addTouched(x0, y0, x1 - 1, y1 - 1);
-    }
-    noteDrawing();
-}
-
-inline void Canvas::addTouched(int l, int t, int r, int b)
+inline void Canvas::addDrawn(int l, int t, int r, int b)
 {
     drawn.add(l, t, r, b);
-    pending.add(l, t, r, b);
+    changed = true;
 }
 
 inline void Canvas::noteDrawing()
 {
     if (!framePosted)
         postFrame();
-    constexpr int callsPerClockCheck = 256;
+    constexpr int callsPerClockCheck = 64;
     constexpr qint64 frameIntervalMs = 16;
-    if (++callsSinceClockCheck < callsPerClockCheck)
+    if (++callsSinceClockCheck < callsPerClockCheck || showingFrame)
         return;
     callsSinceClockCheck = 0;
     if (frameClock.elapsed() >= frameIntervalMs)

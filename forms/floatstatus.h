@@ -23,6 +23,17 @@ inline void clear()
     if (csr & faultFlags)
         _mm_setcsr(csr & ~faultFlags);
 }
+
+// Runs work that must leave the fault flags as it found them.
+template <typename Work>
+inline void preserving(Work work)
+{
+    const unsigned before = _mm_getcsr() & faultFlags;
+    work();
+    const unsigned after = _mm_getcsr();
+    if ((after & faultFlags) != before)
+        _mm_setcsr((after & ~faultFlags) | before);
+}
 #else
 inline constexpr int faultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 inline bool faulted() { return std::fetestexcept(faultFlags) != 0; }
@@ -30,6 +41,15 @@ inline void clear()
 {
     if (faulted())
         std::feclearexcept(faultFlags);
+}
+
+template <typename Work>
+inline void preserving(Work work)
+{
+    std::fexcept_t before;
+    std::fegetexceptflag(&before, faultFlags);
+    work();
+    std::fesetexceptflag(&before, faultFlags);
 }
 #endif
 

@@ -5,11 +5,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace forms {
 
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent),
-      drawing(this, QImage::Format_RGB32),
+      drawing(this, QImage::Format_RGB32, [this] { drawQueuedPoints(); }),
       mapping(UserScale::twips(QSize(1, 1))),
       backRgb(toQColor(systemButtonFace).rgb())
 {
@@ -22,6 +24,7 @@ PictureBox::PictureBox(QWidget *parent)
 void PictureBox::setBackColour(OleColour colour)
 {
     backRgb = toQColor(colour).rgb();
+    queuedCount = 0;
     drawing.reset(contentsRect().size(), backRgb, contentsRect().topLeft());
 }
 
@@ -30,12 +33,41 @@ void PictureBox::setForeColour(OleColour colour)
     foreColour = colour;
 }
 
+void PictureBox::setDrawWidth(int width)
+{
+    drawQueuedPoints();
+    drawWidth = width;
+}
+
+void PictureBox::setDrawingEnabled(bool enabled)
+{
+    drawQueuedPoints();
+    drawingEnabled = enabled;
+}
+
+const Canvas &PictureBox::canvas()
+{
+    drawQueuedPoints();
+    return drawing;
+}
+
+// Runs inside whatever call comes next, so it keeps the caller's
+// floating-point status: batching must not change what a status test sees.
+void PictureBox::drawQueuedPoints()
+{
+    const int count = std::exchange(queuedCount, 0);
+    if (count == 0 || mapping.isDegenerate())
+        return;
+    floatstatus::preserving([&] { drawing.plot(std::span(queuedPoints.data(), count), mapping, drawWidth); });
+}
+
 void PictureBox::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
     // A resize delivered late, at the first show, must not wipe what was drawn.
     if (contentsRect().size() == drawing.image().size())
         return;
+    queuedCount = 0;
     drawing.reset(contentsRect().size(), backRgb, contentsRect().topLeft());
     mapping = UserScale::twips(contentsRect().size());
 }
@@ -56,6 +88,7 @@ void PictureBox::scale(float x1, float y1, float x2, float y2)
 {
     if (watcher)
         observe({DrawingCall::Kind::Scale, x1, y1, x2, y2, {}, {}});
+    drawQueuedPoints();
     mapping = UserScale(x1, y1, x2, y2, contentsRect().size());
     floatstatus::clear();
 }
@@ -64,6 +97,7 @@ void PictureBox::cls()
 {
     if (watcher)
         observe({DrawingCall::Kind::Clear, 0, 0, 0, 0, {}, {}});
+    queuedCount = 0; // cleared before they were ever shown
     if (drawingEnabled)
         drawing.clear();
     drawX = 0;
@@ -75,12 +109,13 @@ void PictureBox::pset(float x, float y)
 {
     if (watcher)
         observe({DrawingCall::Kind::Point, x, y, 0, 0, {}, {}});
-    plotPoint(x, y, toQColor(foreColour).rgb());
+    queuePoint(x, y, toQColor(foreColour).rgb());
     floatstatus::clear();
 }
 
 void PictureBox::drawLine(float x1, float y1, float x2, float y2, QRgb colour)
 {
+    drawQueuedPoints();
     drawX = x2;
     drawY = y2;
     if (drawingEnabled && !mapping.isDegenerate())
@@ -107,6 +142,7 @@ void PictureBox::print(const QString &text)
 {
     if (watcher)
         observe({DrawingCall::Kind::Print, drawX, drawY, 0, 0, {}, text});
+    drawQueuedPoints();
     int lineHeight = QFontMetrics(font()).height();
     if (drawingEnabled && !mapping.isDegenerate())
         lineHeight = drawing.text(mapping.toPixel(drawX, drawY), text, font(), toQColor(foreColour));

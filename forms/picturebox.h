@@ -10,6 +10,7 @@
 
 #include <QFrame>
 
+#include <array>
 #include <cstdint>
 
 namespace forms {
@@ -23,7 +24,7 @@ public:
 
     void setBackColour(OleColour colour);
     void setForeColour(OleColour colour);
-    void setDrawWidth(int width) { drawWidth = width; }
+    void setDrawWidth(int width);
     int drawingWidth() const { return drawWidth; }
 
     void scale(float x1, float y1, float x2, float y2);
@@ -38,13 +39,14 @@ public:
     float currentX() const { return drawX; }
     float currentY() const { return drawY; }
 
-    const Canvas &canvas() const { return drawing; }
+    // What the box shows, every call made so far included.
+    const Canvas &canvas();
     const UserScale &userScale() const { return mapping; }
 
     // Tests observe the calls; null stops observing.
     void setObserver(DrawingObserver *observer) { watcher = observer; }
     // For measurements: the calls are made and observed but put nothing on the canvas.
-    void setDrawingEnabled(bool enabled) { drawingEnabled = enabled; }
+    void setDrawingEnabled(bool enabled);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,8 +54,15 @@ protected:
 
 private:
     void observe(const DrawingCall &call);
-    void plotPoint(float x, float y, QRgb colour);
+    void queuePoint(float x, float y, QRgb colour);
+    void drawQueuedPoints();
     void drawLine(float x1, float y1, float x2, float y2, QRgb colour);
+
+    // Points wait here and go onto the canvas in batches: mapping them one by
+    // one between the caller's status tests would stall on every point.
+    static constexpr int pointBatch = 256;
+    std::array<Canvas::Point, pointBatch> queuedPoints;
+    int queuedCount = 0;
 
     Canvas drawing;
     UserScale mapping;
@@ -71,16 +80,19 @@ inline void PictureBox::pset(float x, float y, OleColour colour)
 {
     if (watcher)
         observe({DrawingCall::Kind::Point, x, y, 0, 0, colour, {}});
-    plotPoint(x, y, isSystemColour(colour) ? toQColor(colour).rgb() : rgbOfExplicit(colour));
+    queuePoint(x, y, isSystemColour(colour) ? toQColor(colour).rgb() : rgbOfExplicit(colour));
     floatstatus::clear();
 }
 
-inline void PictureBox::plotPoint(float x, float y, QRgb colour)
+inline void PictureBox::queuePoint(float x, float y, QRgb colour)
 {
     drawX = x;
     drawY = y;
-    if (drawingEnabled && !mapping.isDegenerate())
-        drawing.plot(mapping.pixelX(x), mapping.pixelY(y), drawWidth, colour);
+    if (!drawingEnabled)
+        return;
+    queuedPoints[queuedCount] = {x, y, colour};
+    if (++queuedCount == pointBatch)
+        drawQueuedPoints();
 }
 
 } // namespace forms

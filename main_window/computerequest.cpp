@@ -170,7 +170,7 @@ ComputeRequest::Walk ComputeRequest::upperHalf()
             w.fPrevX = w.fX;
             w.fPrevY = w.fY;
         }
-        w.fX = checked(single(double(w.fX) + double(step)));
+        w.fX = single(double(w.fX) + double(step));
     }
     return Walk::Finished;
 }
@@ -183,35 +183,35 @@ ComputeRequest::Walk ComputeRequest::lowerHalf()
     w.fX = w.fRadius;
     while (w.fX >= bound) {
         w.fY = height();
-        w.picGraph->pset(w.fX, checked(-w.fY), red);
+        w.picGraph->pset(w.fX, -w.fY, red);
         if (isVertex(-w.fY)) {
             ++k;
             if (k - 2 == w.nVertices)
                 return Walk::Abandoned;
-            w.picGraph->line(w.fPrevX, w.fPrevY, w.fX, checked(-w.fY), blue);
-            w.fPrevY = checked(-w.fY);
+            w.picGraph->line(w.fPrevX, w.fPrevY, w.fX, -w.fY, blue);
+            w.fPrevY = -w.fY;
             w.fPrevX = w.fX;
         }
-        w.fX = checked(single(double(w.fX) + double(step)));
+        w.fX = single(double(w.fX) + double(step));
     }
     return Walk::Finished;
 }
 
 // (R² - x²)^(1/2) in double, stored as a single; the square of a single is exact.
+// Its status test also covers the step to this x.
 float ComputeRequest::height() const
 {
     const double radius = w.fRadius;
     const double x = w.fX;
-    const double difference = checked(radius * radius - x * x);
-    return single(std::sqrt(difference));
+    return checked(single(std::sqrt(radius * radius - x * x)));
 }
 
 // The point (fX, y) is the next vertex once its distance d from the last
 // vertex is no more than 0.005 short of the side's length k.
 bool ComputeRequest::isVertex(float y) const
 {
-    const double dy = checked(double(y) - double(w.fPrevY));
-    const double dx = checked(double(w.fX) - double(w.fPrevX));
+    const double dy = double(y) - double(w.fPrevY);
+    const double dx = double(w.fX) - double(w.fPrevX);
     const double sum = checked(dy * dy + dx * dx);
     const double d = std::sqrt(sum);
     return !(double(k) - d > vertexTolerance);
