@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include "floatstatus.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -158,10 +160,13 @@ int Canvas::text(QPointF topLeft, const QString &text, const QFont &font, QColor
     const QRectF bounds(topLeft, QSizeF(metrics.horizontalAdvance(text) + 2, metrics.height()));
     const QRect box = bounds.toAlignedRect().intersected(picture.rect());
     if (!box.isEmpty()) {
-        QPainter painter(&picture);
-        painter.setFont(font);
-        painter.setPen(colour);
-        painter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+        // Text layout does arithmetic of its own that must not show in the caller's status.
+        floatstatus::preserving([&] {
+            QPainter painter(&picture);
+            painter.setFont(font);
+            painter.setPen(colour);
+            painter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+        });
         addDrawn(box.left(), box.top(), box.right(), box.bottom());
     }
     noteDrawing();

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include "floatstatus.h"
 #include "runtimeerror.h"
 
 #include <QApplication>
@@ -81,14 +82,20 @@ void setDialogProvider(DialogProvider *provider)
     currentProvider = provider ? provider : &standardDialogs;
 }
 
+// A box runs the event loop, whose own arithmetic must not leave faults in
+// the status that the caller tests afterwards.
 QString inputBox(const QString &prompt)
 {
-    return currentProvider->inputBox(prompt, QApplication::applicationDisplayName());
+    QString answer;
+    floatstatus::preserving([&] { answer = currentProvider->inputBox(prompt, QApplication::applicationDisplayName()); });
+    return answer;
 }
 
 int messageBox(const QString &prompt, int style, const QString &title)
 {
-    return currentProvider->messageBox(prompt, style, title);
+    int answer = 0;
+    floatstatus::preserving([&] { answer = currentProvider->messageBox(prompt, style, title); });
+    return answer;
 }
 
 } // namespace forms

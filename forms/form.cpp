@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "commandbutton.h"
+#include "floatstatus.h"
 #include "fontobject.h"
 #include "label.h"
 #include "picturebox.h"
@@ -211,12 +212,15 @@ void Form::load()
 
 void Form::showForm()
 {
-    if (!loaded)
-        load();
-    const bool opening = !isVisible();
-    show();
-    if (opening && firstTabStop)
-        firstTabStop->setFocus(Qt::OtherFocusReason);
+    // Showing runs Qt's layout and painting, whose arithmetic is not the caller's.
+    floatstatus::preserving([this] {
+        if (!loaded)
+            load();
+        const bool opening = !isVisible();
+        show();
+        if (opening && firstTabStop)
+            firstTabStop->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void Form::closeEvent(QCloseEvent *event)
