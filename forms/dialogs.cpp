@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "floatstatus.h"
+#include "runtime.h"
 #include "runtimeerror.h"
 
 #include <QApplication>
@@ -87,7 +88,7 @@ void setDialogProvider(DialogProvider *provider)
 QString inputBox(const QString &prompt)
 {
     QString answer;
-    floatstatus::preserving([&] { answer = currentProvider->inputBox(prompt, QApplication::applicationDisplayName()); });
+    floatstatus::preserving([&] { answer = currentProvider->inputBox(prompt, programTitle()); });
     return answer;
 }
 

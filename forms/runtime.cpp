@@ -15,6 +15,7 @@ namespace forms {
 namespace {
 
 bool ended = false;
+QString title;
 
 } // namespace
 
@@ -23,7 +24,8 @@ Runtime::Runtime(int &argc, char **argv, const ProgramInfo &info)
 {
     // One look on every desktop: the stored colours are painted as given.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationDisplayName(info.title);
+    // Kept apart from Qt's display name, which Qt would add to every window's caption.
+    title = info.title;
     QApplication::setApplicationVersion(info.version);
     QApplication::setWindowIcon(QIcon(info.iconPath));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), substituteSansFace());
@@ -53,7 +55,7 @@ void runHandler(const std::function<void()> &handler)
 
 void reportError(const RuntimeError &error)
 {
-    messageBox(error.message(), messagebox::critical, QApplication::applicationDisplayName());
+    messageBox(error.message(), messagebox::critical, programTitle());
     endProgram(1);
 }
 
@@ -68,6 +70,11 @@ void endProgram(int status)
 bool hasEnded()
 {
     return ended;
+}
+
+QString programTitle()
+{
+    return title;
 }
 
 } // namespace forms

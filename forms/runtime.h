@@ -45,6 +45,9 @@ void reportError(const RuntimeError &error);
 void endProgram(int status = 0);
 bool hasEnded();
 
+// Shown by the boxes that have no title of their own.
+QString programTitle();
+
 template <typename Receiver>
 void bindClick(QPushButton *button, Receiver *receiver, void (Receiver::*handler)())
 {
