@@ -1,5 +1,6 @@
 #include "conversions.h"
 
+#include "floatstatus.h"
 #include "runtimeerror.h"
 
 #include <charconv>
@@ -62,9 +63,12 @@ double numberFromText(QStringView text)
             end = exponent + exponentDigits;
     }
 
-    // strtod rounds correctly and gives an infinity beyond the double range.
+    // strtod rounds correctly and gives an infinity beyond the double range;
+    // the overflow it signals then is the conversion's, not the caller's.
     const std::string number = text.sliced(start, end - start).toString().toStdString();
-    return std::strtod(number.c_str(), nullptr);
+    double value = 0;
+    floatstatus::preserving([&] { value = std::strtod(number.c_str(), nullptr); });
+    return value;
 }
 
 double roundHalfEven(double value)

@@ -2,6 +2,7 @@
 // platform, answering its boxes from the command line, and prints what it
 // showed as one line of JSON.
 
+#include "commandbutton.h"
 #include "formref.h"
 #include "frm1.h"
 #include "frm2.h"
@@ -12,7 +13,6 @@
 #include "runtime.h"
 #include "scripteddialogs.h"
 #include "textbox.h"
-#include "commandbutton.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,9 +43,13 @@ const char usage[] =
 
 int main(int argc, char *argv[])
 {
-    if (argc < 3 || std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(usage, argc < 3 && !(argc == 2 && std::strcmp(argv[1], "--help") == 0) ? stderr : stdout);
-        return argc < 3 && !(argc == 2 && std::strcmp(argv[1], "--help") == 0) ? 2 : 0;
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc < 3) {
+        std::fputs(usage, stderr);
+        return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

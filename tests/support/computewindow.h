@@ -1,0 +1,44 @@
+#pragma once
+// A fresh, shown main window for tests that click "Вычисления" and read what it shows.
+
+#include "formref.h"
+#include "frm1.h"
+#include "frm2.h"
+#include "scripteddialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace forms {
+class PictureBox;
+}
+
+class ComputeWindow
+{
+public:
+    ComputeWindow();
+
+    // As the user's click, through the event binding: a runtime error is reported, not thrown.
+    void clickCompute();
+
+    forms::PictureBox &plot() const;
+    QString answer() const;      // txt1
+    QString vertexCount() const; // lbl4
+    QString startRadius() const; // lbl6
+    QString radiusFound() const; // lbl1
+
+private:
+    QString caption(const QString &label) const;
+
+    forms::FormRef<Frm2> frm2;
+    Frm1 frm1;
+};
+
+// Answers a request's boxes from a script. A question beyond the script fails
+// the test and gets an empty answer, then a count of 4, so the request ends and
+// the other tests still run; a second one ends the process.
+class RequestDialogs : public ScriptedDialogs
+{
+public:
+    explicit RequestDialogs(QStringList inputs = {});
+};
