@@ -173,8 +173,9 @@ int Canvas::text(QPointF topLeft, const QString &text, const QFont &font, QColor
     return metrics.height();
 }
 
-void Canvas::paint(QPainter &painter, const QRect &surfaceRect) const
+void Canvas::paint(QPainter &painter, const QRect &surfaceRect)
 {
+    takeHeldBack();
     const QRect source = surfaceRect.translated(-origin).intersected(picture.rect());
     if (!source.isEmpty())
         painter.drawImage(source.translated(origin), picture, source);
@@ -193,11 +194,7 @@ void Canvas::postFrame()
 void Canvas::showPending()
 {
     frameClock.restart();
-    if (beforeFrame) {
-        showingFrame = true;
-        beforeFrame();
-        showingFrame = false;
-    }
+    takeHeldBack();
     if (!changed)
         return;
     Box area = erased;
@@ -210,6 +207,16 @@ void Canvas::showPending()
         return;
     surface->repaint(area.rect().translated(origin));
     ++frames;
+}
+
+// Drawing it now must not show a frame from inside this one.
+void Canvas::takeHeldBack()
+{
+    if (!beforeFrame || showingFrame)
+        return;
+    showingFrame = true;
+    beforeFrame();
+    showingFrame = false;
 }
 
 void Canvas::showFrameInHandler()

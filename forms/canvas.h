@@ -45,10 +45,16 @@ public:
     int text(QPointF topLeft, const QString &text, const QFont &font, QColor colour);
 
     // Called from the surface's paintEvent with the rectangle to repaint.
-    void paint(QPainter &painter, const QRect &surfaceRect) const;
+    void paint(QPainter &painter, const QRect &surfaceRect);
 
     // Shows at once whatever was drawn since the last frame.
     void showPending();
+    // The surface holds back drawing for this canvas: show it with the next frame.
+    void noteHeldBack()
+    {
+        if (!framePosted)
+            postFrame();
+    }
 
     const QImage &image() const { return picture; }
     int framesShown() const { return frames; }
@@ -73,6 +79,7 @@ private:
     void noteDrawing();
     void postFrame();
     void showFrameInHandler();
+    void takeHeldBack();
 
     QWidget *surface;
     std::function<void()> beforeFrame;

@@ -4,6 +4,7 @@
 #include "runtimeerror.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -64,10 +65,12 @@ double numberFromText(QStringView text)
     }
 
     // strtod rounds correctly and gives an infinity beyond the double range;
-    // the overflow it signals then is the conversion's, not the caller's.
+    // the overflow it signals then is the conversion's, not the caller's. The
+    // C locale keeps "." the decimal point whatever the desktop's language.
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
     const std::string number = text.sliced(start, end - start).toString().toStdString();
     double value = 0;
-    floatstatus::preserving([&] { value = std::strtod(number.c_str(), nullptr); });
+    floatstatus::preserving([&] { value = strtod_l(number.c_str(), nullptr, cLocale); });
     return value;
 }
 

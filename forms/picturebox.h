@@ -91,6 +91,8 @@ inline void PictureBox::queuePoint(float x, float y, QRgb colour)
     if (!drawingEnabled)
         return;
     queuedPoints[queuedCount] = {x, y, colour};
+    if (queuedCount == 0)
+        drawing.noteHeldBack();
     if (++queuedCount == pointBatch)
         drawQueuedPoints();
 }
