@@ -1,0 +1,222 @@
+// The real input and message boxes, answered from the keyboard.
+
+#include "dialogs.h"
+
+#include "floatstatus.h"
+#include "formstest.h"
+#include "runtime.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Acts on the next modal box as soon as it is shown.
+class ModalAnswerer
+{
+public:
+    explicit ModalAnswerer(std::function<void(QWidget &)> answer)
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this, answer] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                timer.stop();
+                shown = true;
+                answer(*box);
+            }
+        });
+        timer.start();
+    }
+
+    bool boxWasShown() const { return shown; }
+
+private:
+    QTimer timer;
+    bool shown = false;
+};
+
+// One key a character, Cyrillic included.
+void type(QWidget &target, const QString &text)
+{
+    for (QChar character : text)
+        sendKey(target, Qt::Key_unknown, QString(character));
+}
+
+const QString prompt = QStringLiteral("Введите стартовый радиус.");
+
+struct InputRow : NamedRow
+{
+    const char *typed; // UTF-8
+    Qt::Key closingKey;
+    const char *expected;
+};
+
+class RealInputBox : public testing::TestWithParam<InputRow>
+{
+};
+
+TEST_P(RealInputBox, GivesTheTypedTextOnOkOnly)
+{
+    const InputRow &row = GetParam();
+    QString title, label, startText;
+    ModalAnswerer answerer([&](QWidget &box) {
+        auto &dialog = static_cast<QInputDialog &>(box);
+        title = dialog.windowTitle();
+        label = dialog.labelText();
+        startText = dialog.textValue();
+        QLineEdit *edit = dialog.findChild<QLineEdit *>();
+        type(*edit, QString::fromUtf8(row.typed));
+        sendKey(*edit, row.closingKey);
+    });
+    const QString answer = forms::inputBox(prompt);
+    ASSERT_TRUE(answerer.boxWasShown());
+    EXPECT_EQ(answer, QString::fromUtf8(row.expected));
+    EXPECT_EQ(title, forms::programTitle());
+    EXPECT_EQ(label, prompt);
+    EXPECT_EQ(startText, QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RealInputBox, testing::Values(
+    InputRow{"OkGivesTheText", "2.68", Qt::Key_Return, "2.68"},
+    InputRow{"CyrillicTyped", "два", Qt::Key_Return, "два"},
+    InputRow{"NothingTypedGivesEmpty", "", Qt::Key_Return, ""},
+    InputRow{"CancelGivesEmptyWhateverWasTyped", "5", Qt::Key_Escape, ""}
+), RowName());
+
+struct MessageRow : NamedRow
+{
+    int style;
+    std::function<void(QMessageBox &)> answer;
+    int expected;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+
+void pressEnter(QMessageBox &box)
+{
+    sendKey(box, Qt::Key_Return);
+}
+
+void pressEscape(QMessageBox &box)
+{
+    sendKey(box, Qt::Key_Escape);
+}
+
+void clickNo(QMessageBox &box)
+{
+    box.button(QMessageBox::No)->click();
+}
+
+class RealMessageBox : public testing::TestWithParam<MessageRow>
+{
+};
+
+TEST_P(RealMessageBox, ShowsTheStyleAndGivesTheButtonPressed)
+{
+    const MessageRow &row = GetParam();
+    const QString text = QStringLiteral("Вы хотите?");
+    const QString title = QStringLiteral("Моя программа");
+    QString shownText, shownTitle;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    ModalAnswerer answerer([&](QWidget &widget) {
+        auto &box = static_cast<QMessageBox &>(widget);
+        shownText = box.text();
+        shownTitle = box.windowTitle();
+        icon = box.icon();
+        buttons = box.standardButtons();
+        row.answer(box);
+    });
+    const int answer = forms::messageBox(text, row.style, title);
+    ASSERT_TRUE(answerer.boxWasShown());
+    EXPECT_EQ(answer, row.expected);
+    EXPECT_EQ(shownText, text);
+    EXPECT_EQ(shownTitle, title);
+    EXPECT_EQ(icon, row.icon);
+    EXPECT_EQ(buttons, row.buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, RealMessageBox, testing::Values(
+    MessageRow{"OkOnlyEnterGivesOk", forms::messagebox::okOnly, pressEnter, forms::messagebox::ok,
+               QMessageBox::NoIcon, QMessageBox::Ok},
+    MessageRow{"OkOnlyEscapeGivesOk", forms::messagebox::okOnly, pressEscape, forms::messagebox::ok,
+               QMessageBox::NoIcon, QMessageBox::Ok},
+    MessageRow{"CriticalOkOnly", forms::messagebox::critical, pressEnter, forms::messagebox::ok,
+               QMessageBox::Critical, QMessageBox::Ok},
+    MessageRow{"QuestionEnterGivesTheDefaultYes", forms::messagebox::yesNo + forms::messagebox::question,
+               pressEnter, forms::messagebox::yes, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
+    MessageRow{"QuestionNoGivesNo", forms::messagebox::yesNo + forms::messagebox::question, clickNo,
+               forms::messagebox::no, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}
+), RowName());
+
+struct UnsupportedRow : NamedRow
+{
+    int style;
+};
+
+class UnsupportedStyle : public testing::TestWithParam<UnsupportedRow>
+{
+};
+
+TEST_P(UnsupportedStyle, IsAFailedCallAndShowsNoBox)
+{
+    ModalAnswerer answerer([](QWidget &box) { static_cast<QDialog &>(box).reject(); });
+    const auto error = errorRaisedBy([] { forms::messageBox(QStringLiteral("?"), GetParam().style, {}); });
+    EXPECT_EQ(error, forms::RuntimeError::Kind::CallFailed);
+    EXPECT_FALSE(answerer.boxWasShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, UnsupportedStyle, testing::Values(
+    UnsupportedRow{"OkCancelButtons", 1},
+    UnsupportedRow{"ExclamationIcon", 48}
+), RowName());
+
+// Stands in for boxes whose event loop leaves a fault of Qt's own arithmetic.
+class FaultingDialogs : public forms::DialogProvider
+{
+public:
+    FaultingDialogs() { forms::setDialogProvider(this); }
+    ~FaultingDialogs() override { forms::setDialogProvider(nullptr); }
+
+    QString inputBox(const QString &, const QString &) override
+    {
+        signalInvalid();
+        return QStringLiteral("5");
+    }
+
+    int messageBox(const QString &, int, const QString &) override
+    {
+        signalInvalid();
+        return forms::messagebox::ok;
+    }
+};
+
+struct BoxCallRow : NamedRow
+{
+    std::function<void()> call;
+};
+
+class BoxCall : public testing::TestWithParam<BoxCallRow>
+{
+};
+
+TEST_P(BoxCall, KeepsTheCallersFloatStatus)
+{
+    FaultingDialogs dialogs;
+    forms::floatstatus::clear();
+    GetParam().call();
+    EXPECT_FALSE(forms::floatstatus::faulted());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxCall, testing::Values(
+    BoxCallRow{"InputBox", [] { forms::inputBox(prompt); }},
+    BoxCallRow{"MessageBox", [] { forms::messageBox(prompt, forms::messagebox::okOnly, {}); }}
+), RowName());
+
+} // namespace
