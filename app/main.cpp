@@ -4,17 +4,14 @@
 #include "formref.h"
 #include "frm1.h"
 #include "frm2.h"
-#include "resources.h"
+#include "programinfo.h"
 #include "runtime.h"
 
 #include <optional>
 
 int main(int argc, char *argv[])
 {
-    resources::initialise();
-    forms::Runtime runtime(argc, argv,
-                           {QStringLiteral("Вписанный многоугольник"), QStringLiteral("1.00"),
-                            QStringLiteral(":/resources/icon.ico")});
+    forms::Runtime runtime(argc, argv, programInfo());
 
     forms::FormRef<Frm2> frm2;
     std::optional<Frm1> frm1;

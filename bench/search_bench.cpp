@@ -10,7 +10,7 @@
 #include "label.h"
 #include "picturebox.h"
 #include "recordingobserver.h"
-#include "resources.h"
+#include "programinfo.h"
 #include "runtime.h"
 #include "scripteddialogs.h"
 
@@ -88,8 +88,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    resources::initialise();
-    forms::Runtime runtime(argc, argv, {QStringLiteral("Вписанный многоугольник"), QStringLiteral("1.00"), {}});
+    forms::Runtime runtime(argc, argv, programInfo());
     ScriptedDialogs dialogs;
     forms::FormRef<Frm2> frm2;
     Frm1 window(frm2);

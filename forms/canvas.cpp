@@ -160,13 +160,10 @@ int Canvas::text(QPointF topLeft, const QString &text, const QFont &font, QColor
     const QRectF bounds(topLeft, QSizeF(metrics.horizontalAdvance(text) + 2, metrics.height()));
     const QRect box = bounds.toAlignedRect().intersected(picture.rect());
     if (!box.isEmpty()) {
-        // Text layout does arithmetic of its own that must not show in the caller's status.
-        floatstatus::preserving([&] {
-            QPainter painter(&picture);
-            painter.setFont(font);
-            painter.setPen(colour);
-            painter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-        });
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
         addDrawn(box.left(), box.top(), box.right(), box.bottom());
     }
     noteDrawing();
@@ -223,8 +220,9 @@ void Canvas::showFrameInHandler()
 {
     showPending();
     // Keeps the window answering the desktop while the handler goes on; the
-    // user's input waits until the handler returns.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // user's input waits until the handler returns. What the event loop
+    // computes is not the handler's arithmetic.
+    floatstatus::preserving([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }
 
 } // namespace forms

@@ -5,6 +5,7 @@
 #include "fontobject.h"
 #include "label.h"
 #include "picturebox.h"
+#include "runtime.h"
 #include "runtimeerror.h"
 #include "textbox.h"
 #include "twips.h"
@@ -183,21 +184,24 @@ void Form::buildControls()
     }
 }
 
+int Form::menuHeight() const
+{
+    return menuBar ? menuBar->sizeHint().height() : 0;
+}
+
 void Form::placeWindow()
 {
-    const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
     const QRect area = pixelRect(stored.clientLeft, stored.clientTop, stored.clientWidth, stored.clientHeight);
     // The stored place is the client area's, below the menu bar.
-    setGeometry(area.adjusted(0, -menuHeight, 0, 0));
+    setGeometry(area.adjusted(0, -menuHeight(), 0, 0));
 }
 
 void Form::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
     if (menuBar)
-        menuBar->setGeometry(0, 0, width(), menuHeight);
-    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+        menuBar->setGeometry(0, 0, width(), menuHeight());
+    client->setGeometry(0, menuHeight(), width(), height() - menuHeight());
 }
 
 void Form::load()
@@ -225,6 +229,11 @@ void Form::showForm()
 
 void Form::closeEvent(QCloseEvent *event)
 {
+    if (isHandlerRunning()) {
+        event->ignore();
+        closeWhenHandlerEnds(this);
+        return;
+    }
     event->accept();
     loaded = false;
 }
@@ -236,8 +245,11 @@ FontObject Form::fontObject()
 
 void Form::print(const QString &text)
 {
-    const int lineHeight = client->canvas().text(drawAt, text, printFont, palette().color(QPalette::WindowText));
-    drawAt = QPoint(0, drawAt.y() + lineHeight);
+    // Text layout does arithmetic of its own that must not show in the caller's status.
+    floatstatus::preserving([&] {
+        const int lineHeight = client->canvas().text(drawAt, text, printFont, palette().color(QPalette::WindowText));
+        drawAt = QPoint(0, drawAt.y() + lineHeight);
+    });
 }
 
 QWidget *Form::clientArea() const

@@ -58,6 +58,7 @@ private:
     void buildControls();
     void load();
     void placeWindow();
+    int menuHeight() const;
 
     FormDescription stored;
     QMenuBar *menuBar = nullptr;

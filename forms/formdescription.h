@@ -2,7 +2,7 @@
 // The stored description of a window: what the runtime builds it from.
 
 #include "colour.h"
-#include "fontspec.h"
+#include "fontdescription.h"
 
 #include <QString>
 
@@ -22,7 +22,7 @@ struct ControlDescription
     int tabIndex;
     OleColour backColour;
     std::optional<OleColour> foreColour;   // absent: the control's default
-    std::optional<FontSpec> font;          // absent: the window's font
+    std::optional<FontDescription> font;          // absent: the window's font
     bool tabStop = true;
     int drawWidth = 1;                     // picture boxes only
 };
@@ -46,7 +46,7 @@ struct FormDescription
     int clientLeft, clientTop, clientWidth, clientHeight; // twips, on the screen
     OleColour backColour = systemButtonFace;
     QString picturePath;                   // empty: no background picture
-    std::optional<FontSpec> font;          // absent: the desktop's default font
+    std::optional<FontDescription> font;          // absent: the desktop's default font
     std::vector<MenuDescription> menus;
     std::vector<ControlDescription> controls;
 };

@@ -143,12 +143,15 @@ void PictureBox::print(const QString &text)
     if (watcher)
         observe({DrawingCall::Kind::Print, drawX, drawY, 0, 0, {}, text});
     drawQueuedPoints();
-    int lineHeight = QFontMetrics(font()).height();
-    if (drawingEnabled && !mapping.isDegenerate())
-        lineHeight = drawing.text(mapping.toPixel(drawX, drawY), text, font(), toQColor(foreColour));
-    // The next line starts at the left edge, one text line lower.
-    drawX = float(mapping.left());
-    drawY = float(drawY + mapping.userHeight(lineHeight));
+    // Text layout does arithmetic of its own that must not show in the caller's status.
+    floatstatus::preserving([&] {
+        int lineHeight = QFontMetrics(font()).height();
+        if (drawingEnabled && !mapping.isDegenerate())
+            lineHeight = drawing.text(mapping.toPixel(drawX, drawY), text, font(), toQColor(foreColour));
+        // The next line starts at the left edge, one text line lower.
+        drawX = float(mapping.left());
+        drawY = float(drawY + mapping.userHeight(lineHeight));
+    });
 }
 
 void PictureBox::print(std::int16_t value)

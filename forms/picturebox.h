@@ -41,7 +41,6 @@ public:
 
     // What the box shows, every call made so far included.
     const Canvas &canvas();
-    const UserScale &userScale() const { return mapping; }
 
     // Tests observe the calls; null stops observing.
     void setObserver(DrawingObserver *observer) { watcher = observer; }

@@ -1,14 +1,16 @@
 #include "runtime.h"
 
 #include "dialogs.h"
-#include "fontspec.h"
 
 #include <QAbstractEventDispatcher>
-#include <QFont>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include <utility>
 
 namespace forms {
 
@@ -16,6 +18,16 @@ namespace {
 
 bool ended = false;
 QString title;
+int handlersRunning = 0;
+QList<QPointer<QWidget>> closesHeldBack;
+
+// Counts the handler as running for as long as it is in scope.
+class RunningHandler
+{
+public:
+    RunningHandler() { ++handlersRunning; }
+    ~RunningHandler() { --handlersRunning; }
+};
 
 } // namespace
 
@@ -28,7 +40,6 @@ Runtime::Runtime(int &argc, char **argv, const ProgramInfo &info)
     title = info.title;
     QApplication::setApplicationVersion(info.version);
     QApplication::setWindowIcon(QIcon(info.iconPath));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), substituteSansFace());
     // The standard buttons of the boxes speak the desktop's language.
     if (qtTranslations.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -44,6 +55,7 @@ int Runtime::run()
 void runHandler(const std::function<void()> &handler)
 {
     try {
+        const RunningHandler running;
         handler();
     } catch (const RuntimeError &error) {
         reportError(error);
@@ -51,6 +63,20 @@ void runHandler(const std::function<void()> &handler)
     // Input held back while the handler drew is delivered now, not at the next X event.
     if (auto *dispatcher = QCoreApplication::eventDispatcher())
         dispatcher->wakeUp();
+    for (const QPointer<QWidget> &window : std::exchange(closesHeldBack, {})) {
+        if (window && !ended)
+            window->close();
+    }
+}
+
+bool isHandlerRunning()
+{
+    return handlersRunning > 0;
+}
+
+void closeWhenHandlerEnds(QWidget *window)
+{
+    closesHeldBack.append(window);
 }
 
 void reportError(const RuntimeError &error)

@@ -38,6 +38,11 @@ private:
 // Runs one handler; a runtime error inside it is reported and ends the program.
 void runHandler(const std::function<void()> &handler);
 
+// A close request that arrives while a handler runs waits, as input does,
+// until the handler returns: some desktops deliver it past the held-back input.
+bool isHandlerRunning();
+void closeWhenHandlerEnds(QWidget *window);
+
 // Shows the default error report, then ends the program with a failure status.
 void reportError(const RuntimeError &error);
 

@@ -3,15 +3,15 @@
 #include <QStringList>
 
 using forms::ControlKind;
-using forms::FontSpec;
+using forms::FontDescription;
 
 namespace {
 
 constexpr forms::OleColour lightYellow = 0x0080FFFF;
 
-FontSpec sansSerif(double size, int weight, bool italic = false)
+FontDescription sansSerif(double size, int weight, bool italic = false)
 {
-    return FontSpec{QStringLiteral("MS Sans Serif"), size, weight, italic, forms::cyrillicCharset};
+    return FontDescription{QStringLiteral("MS Sans Serif"), size, weight, italic, forms::cyrillicCharset};
 }
 
 } // namespace

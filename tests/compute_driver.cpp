@@ -9,7 +9,7 @@
 #include "label.h"
 #include "picturebox.h"
 #include "recordingobserver.h"
-#include "resources.h"
+#include "programinfo.h"
 #include "runtime.h"
 #include "scripteddialogs.h"
 #include "textbox.h"
@@ -53,8 +53,7 @@ int main(int argc, char *argv[])
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    resources::initialise();
-    forms::Runtime runtime(argc, argv, {QStringLiteral("Вписанный многоугольник"), QStringLiteral("1.00"), {}});
+    forms::Runtime runtime(argc, argv, programInfo());
 
     QStringList answers;
     for (int i = 1; i < argc; ++i)

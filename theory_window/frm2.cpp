@@ -10,7 +10,7 @@ forms::FormDescription frm2Description()
     window.clientTop = 2415;
     window.clientWidth = 9480;
     window.clientHeight = 5850;
-    window.font = forms::FontSpec{QStringLiteral("MS Sans Serif"), 13.5, 400, false, forms::cyrillicCharset};
+    window.font = forms::FontDescription{QStringLiteral("MS Sans Serif"), 13.5, 400, false, forms::cyrillicCharset};
     return window;
 }
 

@@ -6,6 +6,7 @@
 #include "formstest.h"
 #include "label.h"
 #include "picturebox.h"
+#include "runtime.h"
 #include "textbox.h"
 
 #include <QAction>
@@ -60,7 +61,7 @@ forms::FormDescription testWindow()
     window.clientWidth = 6000;
     window.clientHeight = 4500;
     window.backColour = green;
-    window.font = forms::FontSpec{QStringLiteral("MS Sans Serif"), 13.5, 400, false, forms::cyrillicCharset};
+    window.font = forms::FontDescription{QStringLiteral("MS Sans Serif"), 13.5, 400, false, forms::cyrillicCharset};
     window.controls = {
         controlRow("pic", ControlKind::PictureBox, "", QRect(150, 2250, 3000, 1500), 4, lightYellow),
         controlRow("txt", ControlKind::TextBox, "строка 1\r\nстрока 2", QRect(150, 750, 3000, 1200), 3, white),
@@ -353,6 +354,19 @@ TEST_F(FormTest, ClosingUnloadsAndShowingLoadsAfresh)
     EXPECT_EQ(changedRect(form.canvas().image(), qRgba(0, 0, 0, 0)), QRect());
     EXPECT_NE(form.currentPrintFont().family(), QStringLiteral("24"));
     EXPECT_EQ(form.currentPrintFont().pointSizeF(), 13.5);
+}
+
+TEST_F(FormTest, CloseRequestedDuringAHandlerWaitsForItsEnd)
+{
+    form.showForm();
+    bool visibleAfterTheRequest = false;
+    forms::runHandler([&] {
+        form.close();
+        visibleAfterTheRequest = form.isVisible();
+    });
+    EXPECT_TRUE(visibleAfterTheRequest);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.isLoaded());
 }
 
 // Signals an invalid operation whenever the watched widget is shown, as Qt's layout may.

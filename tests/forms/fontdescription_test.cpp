@@ -1,4 +1,4 @@
-#include "fontspec.h"
+#include "fontdescription.h"
 
 #include "formstest.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 struct FontRow : NamedRow
 {
-    forms::FontSpec spec;
+    forms::FontDescription font;
 };
 
 class StoredFont : public testing::TestWithParam<FontRow>
@@ -19,18 +19,18 @@ class StoredFont : public testing::TestWithParam<FontRow>
 
 TEST_P(StoredFont, KeepsSizeWeightAndSlant)
 {
-    const forms::FontSpec &spec = GetParam().spec;
-    const QFont font = forms::toQFont(spec);
-    EXPECT_EQ(font.pointSizeF(), spec.pointSize);
-    EXPECT_EQ(font.bold(), spec.weight >= 700);
-    EXPECT_EQ(font.italic(), spec.italic);
+    const forms::FontDescription &stored = GetParam().font;
+    const QFont font = forms::toQFont(stored);
+    EXPECT_EQ(font.pointSizeF(), stored.pointSize);
+    EXPECT_EQ(font.bold(), stored.weight >= 700);
+    EXPECT_EQ(font.italic(), stored.italic);
 }
 
 TEST_P(StoredFont, DrawsTheCharacterSet)
 {
-    const forms::FontSpec &spec = GetParam().spec;
-    const auto writingSystem = spec.charset == forms::cyrillicCharset ? QFontDatabase::Cyrillic : QFontDatabase::Latin;
-    const QString drawn = QFontInfo(forms::toQFont(spec)).family();
+    const forms::FontDescription &stored = GetParam().font;
+    const auto writingSystem = stored.charset == forms::cyrillicCharset ? QFontDatabase::Cyrillic : QFontDatabase::Latin;
+    const QString drawn = QFontInfo(forms::toQFont(stored)).family();
     EXPECT_TRUE(QFontDatabase::writingSystems(drawn).contains(writingSystem)) << drawn.toStdString();
 }
 

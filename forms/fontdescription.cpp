@@ -1,4 +1,4 @@
-#include "fontspec.h"
+#include "fontdescription.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -39,12 +39,12 @@ QString substituteSansFace()
     return QStringLiteral("Liberation Sans");
 }
 
-QFont toQFont(const FontSpec &spec)
+QFont toQFont(const FontDescription &stored)
 {
-    QFont font(resolvedFace(spec.face, spec.charset));
-    font.setPointSizeF(spec.pointSize);
-    font.setWeight(qtWeight(spec.weight));
-    font.setItalic(spec.italic);
+    QFont font(resolvedFace(stored.face, stored.charset));
+    font.setPointSizeF(stored.pointSize);
+    font.setWeight(qtWeight(stored.weight));
+    font.setItalic(stored.italic);
     return font;
 }
 

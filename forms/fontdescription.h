@@ -6,7 +6,7 @@
 
 namespace forms {
 
-struct FontSpec
+struct FontDescription
 {
     QString face;
     double pointSize = 8.25;
@@ -21,6 +21,6 @@ inline constexpr int cyrillicCharset = 204;
 QString substituteSansFace();
 
 // Faces that the desktop lacks are replaced by one that shows the character set.
-QFont toQFont(const FontSpec &spec);
+QFont toQFont(const FontDescription &stored);
 
 } // namespace forms
