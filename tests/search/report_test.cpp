@@ -48,20 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReportRow{"valuesAsReadNotAsTyped", {"02.720", "4.6"}, {texts::closing, "5", "2.72", "2.72"}}),
     RowName());
 
-struct SecondRequestRow : NamedRow
-{
-    QStringList answers;
-    QStringList shown;
-};
-
-class SecondRequest : public testing::TestWithParam<SecondRequestRow>
+class SecondRequest : public testing::TestWithParam<ReportRow>
 {
 };
 
 // After an accepted request from 2.72 with 5 vertices.
 TEST_P(SecondRequest, WritesLabelsOnlyWhenAccepted)
 {
-    const SecondRequestRow &row = GetParam();
+    const ReportRow &row = GetParam();
     RequestDialogs dialogs({"2.72", "5"});
     ComputeWindow window;
     window.clickCompute();
@@ -76,8 +70,8 @@ TEST_P(SecondRequest, WritesLabelsOnlyWhenAccepted)
 INSTANTIATE_TEST_SUITE_P(
     Report, SecondRequest,
     testing::Values(
-        SecondRequestRow{"noSolutionKeepsEarlierValues", {"2.7", "5"}, {texts::noSolution, "5", "2.72", "2.72"}},
-        SecondRequestRow{"acceptedOverwritesAllThree", {"1.5", "4"}, {texts::closing, "4", "1.5", "1.5"}}),
+        ReportRow{"noSolutionKeepsEarlierValues", {"2.7", "5"}, {texts::noSolution, "5", "2.72", "2.72"}},
+        ReportRow{"acceptedOverwritesAllThree", {"1.5", "4"}, {texts::closing, "4", "1.5", "1.5"}}),
     RowName());
 
 } // namespace
