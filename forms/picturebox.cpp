@@ -24,6 +24,12 @@ PictureBox::PictureBox(QWidget *parent)
 void PictureBox::setBackColour(OleColour colour)
 {
     backRgb = toQColor(colour).rgb();
+    resetCanvas();
+}
+
+// Points still queued belong to the old canvas and are dropped with it.
+void PictureBox::resetCanvas()
+{
     queuedCount = 0;
     drawing.reset(contentsRect().size(), backRgb, contentsRect().topLeft());
 }
@@ -67,8 +73,7 @@ void PictureBox::resizeEvent(QResizeEvent *event)
     // A resize delivered late, at the first show, must not wipe what was drawn.
     if (contentsRect().size() == drawing.image().size())
         return;
-    queuedCount = 0;
-    drawing.reset(contentsRect().size(), backRgb, contentsRect().topLeft());
+    resetCanvas();
     mapping = UserScale::twips(contentsRect().size());
 }
 

@@ -53,6 +53,7 @@ protected:
 
 private:
     void observe(const DrawingCall &call);
+    void resetCanvas();
     void queuePoint(float x, float y, QRgb colour);
     void drawQueuedPoints();
     void drawLine(float x1, float y1, float x2, float y2, QRgb colour);
