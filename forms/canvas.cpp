@@ -121,7 +121,7 @@ void Canvas::plot(std::span<const Point> points, const UserScale &scale, int wid
     const double limitY = h + margin;
     const int half = width / 2;
     Box box = drawn;
-    // Neighbouring points of a walk mostly land on the same pixel: drawing
+    // Consecutive points of a dense curve mostly land on the same pixel: drawing
     // such a point again changes nothing.
     int lastLeft = INT_MIN;
     int lastTop = INT_MIN;

@@ -9,7 +9,7 @@ namespace forms {
 
 namespace {
 
-QColor systemColour(OleColour colour)
+QColor systemColour(Colour colour)
 {
     const QPalette palette = QGuiApplication::palette();
     switch (colour) {
@@ -31,7 +31,7 @@ QColor systemColour(OleColour colour)
 
 } // namespace
 
-QColor toQColor(OleColour colour)
+QColor toQColor(Colour colour)
 {
     if (isSystemColour(colour))
         return systemColour(colour);

@@ -9,25 +9,25 @@
 
 namespace forms {
 
-using OleColour = std::uint32_t;
+using Colour = std::uint32_t;
 
-inline constexpr OleColour systemActiveBorder = 0x8000000A;
-inline constexpr OleColour systemHighlight = 0x8000000D;
-inline constexpr OleColour systemButtonFace = 0x8000000F;
-inline constexpr OleColour systemWindowText = 0x80000012;
-inline constexpr OleColour systemInactiveCaptionText = 0x80000013;
+inline constexpr Colour systemActiveBorder = 0x8000000A;
+inline constexpr Colour systemHighlight = 0x8000000D;
+inline constexpr Colour systemButtonFace = 0x8000000F;
+inline constexpr Colour systemWindowText = 0x80000012;
+inline constexpr Colour systemInactiveCaptionText = 0x80000013;
 
-inline constexpr bool isSystemColour(OleColour colour)
+inline constexpr bool isSystemColour(Colour colour)
 {
     return (colour & 0x80000000u) != 0;
 }
 
 // The fast path for explicit colours, used per drawn point.
-inline constexpr QRgb rgbOfExplicit(OleColour colour)
+inline constexpr QRgb rgbOfExplicit(Colour colour)
 {
     return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-QColor toQColor(OleColour colour);
+QColor toQColor(Colour colour);
 
 } // namespace forms

@@ -15,7 +15,7 @@ struct DrawingCall
 
     Kind kind;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // a point uses x1, y1
-    std::optional<OleColour> colour;       // absent: the fore colour
+    std::optional<Colour> colour;       // absent: the fore colour
     QString text;                           // Print only
 };
 

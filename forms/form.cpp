@@ -81,7 +81,7 @@ QImage loadPicture(const QString &path)
 }
 
 // Colours each kind of control the way its kind shows a back and a fore colour.
-void applyColours(QWidget *widget, ControlKind kind, OleColour back, std::optional<OleColour> fore)
+void applyColours(QWidget *widget, ControlKind kind, Colour back, std::optional<Colour> fore)
 {
     if (kind == ControlKind::PictureBox) {
         auto *box = static_cast<PictureBox *>(widget);

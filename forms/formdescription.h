@@ -20,8 +20,8 @@ struct ControlDescription
     QString caption;                       // or the text of a text box
     int left, top, width, height;          // twips
     int tabIndex;
-    OleColour backColour;
-    std::optional<OleColour> foreColour;   // absent: the control's default
+    Colour backColour;
+    std::optional<Colour> foreColour;   // absent: the control's default
     std::optional<FontDescription> font;          // absent: the window's font
     bool tabStop = true;
     int drawWidth = 1;                     // picture boxes only
@@ -44,7 +44,7 @@ struct FormDescription
 {
     QString caption;
     int clientLeft, clientTop, clientWidth, clientHeight; // twips, on the screen
-    OleColour backColour = systemButtonFace;
+    Colour backColour = systemButtonFace;
     QString picturePath;                   // empty: no background picture
     std::optional<FontDescription> font;          // absent: the desktop's default font
     std::vector<MenuDescription> menus;

@@ -21,7 +21,7 @@ PictureBox::PictureBox(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::setBackColour(OleColour colour)
+void PictureBox::setBackColour(Colour colour)
 {
     backRgb = toQColor(colour).rgb();
     resetCanvas();
@@ -34,7 +34,7 @@ void PictureBox::resetCanvas()
     drawing.reset(contentsRect().size(), backRgb, contentsRect().topLeft());
 }
 
-void PictureBox::setForeColour(OleColour colour)
+void PictureBox::setForeColour(Colour colour)
 {
     foreColour = colour;
 }
@@ -135,7 +135,7 @@ void PictureBox::line(float x1, float y1, float x2, float y2)
     floatstatus::clear();
 }
 
-void PictureBox::line(float x1, float y1, float x2, float y2, OleColour colour)
+void PictureBox::line(float x1, float y1, float x2, float y2, Colour colour)
 {
     if (watcher)
         observe({DrawingCall::Kind::Line, x1, y1, x2, y2, colour, {}});

@@ -22,17 +22,17 @@ class PictureBox : public QFrame
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 
-    void setBackColour(OleColour colour);
-    void setForeColour(OleColour colour);
+    void setBackColour(Colour colour);
+    void setForeColour(Colour colour);
     void setDrawWidth(int width);
     int drawingWidth() const { return drawWidth; }
 
     void scale(float x1, float y1, float x2, float y2);
     void cls();
     void pset(float x, float y);
-    void pset(float x, float y, OleColour colour);
+    void pset(float x, float y, Colour colour);
     void line(float x1, float y1, float x2, float y2);
-    void line(float x1, float y1, float x2, float y2, OleColour colour);
+    void line(float x1, float y1, float x2, float y2, Colour colour);
     void print(const QString &text);
     void print(std::int16_t value);
 
@@ -67,7 +67,7 @@ private:
     Canvas drawing;
     UserScale mapping;
     QRgb backRgb;
-    OleColour foreColour = systemWindowText;
+    Colour foreColour = systemWindowText;
     int drawWidth = 1;
     float drawX = 0;
     float drawY = 0;
@@ -75,8 +75,8 @@ private:
     bool drawingEnabled = true;
 };
 
-// The hot path of the search: every visited point comes through here.
-inline void PictureBox::pset(float x, float y, OleColour colour)
+// Inline: a caller may set millions of points in a row.
+inline void PictureBox::pset(float x, float y, Colour colour)
 {
     if (watcher)
         observe({DrawingCall::Kind::Point, x, y, 0, 0, colour, {}});

@@ -16,8 +16,8 @@ using forms::floatstatus::checked;
 
 namespace {
 
-constexpr forms::OleColour red = 0x000000FF;
-constexpr forms::OleColour blue = 0x00FF0000;
+constexpr forms::Colour red = 0x000000FF;
+constexpr forms::Colour blue = 0x00FF0000;
 
 // 0.001 as a single; the lower half's step is the double -0.001 stored as one.
 constexpr float upperStep = std::bit_cast<float>(0x3A83126Fu);
@@ -220,8 +220,9 @@ bool ComputeRequest::isVertex(float y) const
 ComputeRequest::Verdict ComputeRequest::verdict()
 {
     const int sidesPlaced = k - 1;
-    // The polygon closes when its last vertex comes back to within 0.01 of the
-    // circle's leftmost point, measured against the next trial's radius.
+    // The polygon closes when its last vertex comes back to within 0.01 of
+    // either end of the circle's horizontal diameter (only |x| is looked at),
+    // measured against the next trial's radius.
     const float gap = single(checked(std::fabs(std::fabs(double(w.fPrevX)) - double(w.fNextRadius))));
     if (sidesPlaced == w.nVertices && closingTolerance > gap)
         return Verdict::Accepted;

@@ -7,7 +7,7 @@ using forms::FontDescription;
 
 namespace {
 
-constexpr forms::OleColour lightYellow = 0x0080FFFF;
+constexpr forms::Colour lightYellow = 0x0080FFFF;
 
 FontDescription sansSerif(double size, int weight, bool italic = false)
 {

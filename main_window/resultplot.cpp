@@ -9,7 +9,7 @@ using forms::floatstatus::checked;
 
 namespace {
 
-constexpr forms::OleColour green = 0x0000FF00;
+constexpr forms::Colour green = 0x0000FF00;
 
 // tick from -B to B, B being the radius rounded to a 16-bit integer, halves to even.
 template <typename Body>

@@ -10,7 +10,7 @@ namespace {
 
 struct ColourRow : NamedRow
 {
-    forms::OleColour stored;
+    forms::Colour stored;
     QColor expected;
 };
 

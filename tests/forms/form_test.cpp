@@ -31,10 +31,10 @@ namespace {
 using forms::ControlDescription;
 using forms::ControlKind;
 
-constexpr forms::OleColour white = 0x00FFFFFF;
+constexpr forms::Colour white = 0x00FFFFFF;
 
 ControlDescription controlRow(const char *name, ControlKind kind, const char *caption, QRect twips, int tabIndex,
-                              forms::OleColour back)
+                              forms::Colour back)
 {
     ControlDescription row{};
     row.name = QString::fromUtf8(name);

@@ -27,10 +27,10 @@ inline void PrintTo(RuntimeError::Kind kind, std::ostream *out)
 } // namespace forms
 
 // Stored colours, 0x00BBGGRR.
-inline constexpr forms::OleColour red = 0x000000FF;
-inline constexpr forms::OleColour green = 0x0000FF00;
-inline constexpr forms::OleColour blue = 0x00FF0000;
-inline constexpr forms::OleColour lightYellow = 0x0080FFFF;
+inline constexpr forms::Colour red = 0x000000FF;
+inline constexpr forms::Colour green = 0x0000FF00;
+inline constexpr forms::Colour blue = 0x00FF0000;
+inline constexpr forms::Colour lightYellow = 0x0080FFFF;
 
 // The kind of runtime error that `call` raises; none when it returns normally.
 template <typename Call>

@@ -21,7 +21,7 @@ namespace {
 
 using Kind = forms::DrawingCall::Kind;
 
-constexpr forms::OleColour green = 0x0000FF00;
+constexpr forms::Colour green = 0x0000FF00;
 
 // Nine digits tell every single apart.
 QString number(float value)
@@ -29,12 +29,12 @@ QString number(float value)
     return QString::number(double(value), 'g', 9);
 }
 
-QString colourName(const std::optional<forms::OleColour> &colour)
+QString colourName(const std::optional<forms::Colour> &colour)
 {
     return colour ? QStringLiteral("0x%1").arg(*colour, 8, 16, QLatin1Char('0')) : QStringLiteral("fore");
 }
 
-QString lineText(float x1, float y1, float x2, float y2, const std::optional<forms::OleColour> &colour)
+QString lineText(float x1, float y1, float x2, float y2, const std::optional<forms::Colour> &colour)
 {
     return QStringLiteral("line (%1, %2)-(%3, %4) %5")
         .arg(number(x1), number(y1), number(x2), number(y2), colourName(colour));

@@ -19,8 +19,8 @@ namespace {
 
 using Kind = forms::DrawingCall::Kind;
 
-constexpr forms::OleColour red = 0x000000FF;
-constexpr forms::OleColour blue = 0x00FF0000;
+constexpr forms::Colour red = 0x000000FF;
+constexpr forms::Colour blue = 0x00FF0000;
 
 // The figures carry six decimals or more; side lengths five.
 constexpr double coordinateTolerance = 5e-7;
