@@ -247,7 +247,7 @@ void Form::print(const QString &text)
 {
     // Text layout does arithmetic of its own that must not show in the caller's status.
     floatstatus::preserving([&] {
-        const int lineHeight = client->canvas().text(drawAt, text, printFont, palette().color(QPalette::WindowText));
+        const int lineHeight = client->canvas().text(drawAt.x(), drawAt.y(), text, printFont, palette().color(QPalette::WindowText));
         drawAt = QPoint(0, drawAt.y() + lineHeight);
     });
 }
@@ -257,7 +257,7 @@ QWidget *Form::clientArea() const
     return client;
 }
 
-const Canvas &Form::canvas() const
+Canvas &Form::canvas()
 {
     return client->canvas();
 }

@@ -45,7 +45,7 @@ public:
     // Prints a line at the drawing position, which then moves to the next line.
     void print(const QString &text);
     QPoint drawingPosition() const { return drawAt; }
-    const Canvas &canvas() const;
+    Canvas &canvas();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -2,23 +2,22 @@
 
 #include "conversions.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
-
-#include <utility>
 
 namespace forms {
 
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent),
-      drawing(this, QImage::Format_RGB32, [this] { drawQueuedPoints(); }),
-      mapping(UserScale::twips(QSize(1, 1))),
+      drawing(this, QImage::Format_RGB32),
       backRgb(toQColor(systemButtonFace).rgb())
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    drawing.setScale(UserScale::twips(QSize(1, 1)));
 }
 
 void PictureBox::setBackColour(Colour colour)
@@ -27,10 +26,8 @@ void PictureBox::setBackColour(Colour colour)
     resetCanvas();
 }
 
-// Points still queued belong to the old canvas and are dropped with it.
 void PictureBox::resetCanvas()
 {
-    queuedCount = 0;
     drawing.reset(contentsRect().size(), backRgb, contentsRect().topLeft());
 }
 
@@ -41,30 +38,8 @@ void PictureBox::setForeColour(Colour colour)
 
 void PictureBox::setDrawWidth(int width)
 {
-    drawQueuedPoints();
     drawWidth = width;
-}
-
-void PictureBox::setDrawingEnabled(bool enabled)
-{
-    drawQueuedPoints();
-    drawingEnabled = enabled;
-}
-
-const Canvas &PictureBox::canvas()
-{
-    drawQueuedPoints();
-    return drawing;
-}
-
-// Runs inside whatever call comes next, so it keeps the caller's
-// floating-point status: batching must not change what a status test sees.
-void PictureBox::drawQueuedPoints()
-{
-    const int count = std::exchange(queuedCount, 0);
-    if (count == 0 || mapping.isDegenerate())
-        return;
-    floatstatus::preserving([&] { drawing.plot(std::span(queuedPoints.data(), count), mapping, drawWidth); });
+    drawing.setPenWidth(width);
 }
 
 void PictureBox::resizeEvent(QResizeEvent *event)
@@ -74,7 +49,7 @@ void PictureBox::resizeEvent(QResizeEvent *event)
     if (contentsRect().size() == drawing.image().size())
         return;
     resetCanvas();
-    mapping = UserScale::twips(contentsRect().size());
+    drawing.setScale(UserScale::twips(contentsRect().size()));
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -84,17 +59,11 @@ void PictureBox::paintEvent(QPaintEvent *event)
     drawFrame(&painter);
 }
 
-void PictureBox::observe(const DrawingCall &call)
-{
-    watcher->drawn(call);
-}
-
 void PictureBox::scale(float x1, float y1, float x2, float y2)
 {
     if (watcher)
         observe({DrawingCall::Kind::Scale, x1, y1, x2, y2, {}, {}});
-    drawQueuedPoints();
-    mapping = UserScale(x1, y1, x2, y2, contentsRect().size());
+    drawing.setScale(UserScale(x1, y1, x2, y2, contentsRect().size()));
     floatstatus::clear();
 }
 
@@ -102,7 +71,6 @@ void PictureBox::cls()
 {
     if (watcher)
         observe({DrawingCall::Kind::Clear, 0, 0, 0, 0, {}, {}});
-    queuedCount = 0; // cleared before they were ever shown
     if (drawingEnabled)
         drawing.clear();
     drawX = 0;
@@ -114,17 +82,30 @@ void PictureBox::pset(float x, float y)
 {
     if (watcher)
         observe({DrawingCall::Kind::Point, x, y, 0, 0, {}, {}});
-    queuePoint(x, y, toQColor(foreColour).rgb());
+    setPoint(x, y, toQColor(foreColour).rgb());
     floatstatus::clear();
+}
+
+void PictureBox::plot(std::span<const float> xs, std::span<const float> ys, Colour colour)
+{
+    if (xs.empty())
+        return;
+    if (watcher) {
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            observe({DrawingCall::Kind::Point, xs[i], ys[i], 0, 0, colour, {}});
+    }
+    drawX = xs.back();
+    drawY = ys.back();
+    if (drawingEnabled)
+        drawing.points(xs, ys, rgbOf(colour));
 }
 
 void PictureBox::drawLine(float x1, float y1, float x2, float y2, QRgb colour)
 {
-    drawQueuedPoints();
     drawX = x2;
     drawY = y2;
-    if (drawingEnabled && !mapping.isDegenerate())
-        drawing.line(mapping.toPixel(x1, y1), mapping.toPixel(x2, y2), drawWidth, colour);
+    if (drawingEnabled)
+        drawing.line(x1, y1, x2, y2, colour);
 }
 
 void PictureBox::line(float x1, float y1, float x2, float y2)
@@ -147,15 +128,15 @@ void PictureBox::print(const QString &text)
 {
     if (watcher)
         observe({DrawingCall::Kind::Print, drawX, drawY, 0, 0, {}, text});
-    drawQueuedPoints();
     // Text layout does arithmetic of its own that must not show in the caller's status.
     floatstatus::preserving([&] {
         int lineHeight = QFontMetrics(font()).height();
-        if (drawingEnabled && !mapping.isDegenerate())
-            lineHeight = drawing.text(mapping.toPixel(drawX, drawY), text, font(), toQColor(foreColour));
+        if (drawingEnabled)
+            lineHeight = drawing.text(drawX, drawY, text, font(), toQColor(foreColour));
         // The next line starts at the left edge, one text line lower.
-        drawX = float(mapping.left());
-        drawY = float(drawY + mapping.userHeight(lineHeight));
+        const UserScale &scale = drawing.scale();
+        drawX = float(scale.left());
+        drawY = float(drawY + scale.userHeight(lineHeight));
     });
 }
 

@@ -6,12 +6,11 @@
 #include "colour.h"
 #include "drawingobserver.h"
 #include "floatstatus.h"
-#include "userscale.h"
 
 #include <QFrame>
 
-#include <array>
 #include <cstdint>
+#include <span>
 
 namespace forms {
 
@@ -27,6 +26,7 @@ public:
     void setDrawWidth(int width);
     int drawingWidth() const { return drawWidth; }
 
+    // Each call but plot clears the floating-point status afterwards.
     void scale(float x1, float y1, float x2, float y2);
     void cls();
     void pset(float x, float y);
@@ -36,36 +36,34 @@ public:
     void print(const QString &text);
     void print(std::int16_t value);
 
+    // Sets the points (xs[i], ys[i]) in turn in one colour, as pset would, but
+    // leaves the floating-point status alone: for a caller that tests it
+    // itself, once for many points.
+    void plot(std::span<const float> xs, std::span<const float> ys, Colour colour);
+
     float currentX() const { return drawX; }
     float currentY() const { return drawY; }
 
     // What the box shows, every call made so far included.
-    const Canvas &canvas();
+    Canvas &canvas() { return drawing; }
 
     // Tests observe the calls; null stops observing.
     void setObserver(DrawingObserver *observer) { watcher = observer; }
     // For measurements: the calls are made and observed but put nothing on the canvas.
-    void setDrawingEnabled(bool enabled);
+    void setDrawingEnabled(bool enabled) { drawingEnabled = enabled; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void observe(const DrawingCall &call);
+    void observe(const DrawingCall &call) { watcher->drawn(call); }
     void resetCanvas();
-    void queuePoint(float x, float y, QRgb colour);
-    void drawQueuedPoints();
+    void setPoint(float x, float y, QRgb colour);
     void drawLine(float x1, float y1, float x2, float y2, QRgb colour);
-
-    // Points wait here and go onto the canvas in batches: mapping them one by
-    // one between the caller's status tests would stall on every point.
-    static constexpr int pointBatch = 256;
-    std::array<Canvas::Point, pointBatch> queuedPoints;
-    int queuedCount = 0;
+    static QRgb rgbOf(Colour colour);
 
     Canvas drawing;
-    UserScale mapping;
     QRgb backRgb;
     Colour foreColour = systemWindowText;
     int drawWidth = 1;
@@ -80,21 +78,21 @@ inline void PictureBox::pset(float x, float y, Colour colour)
 {
     if (watcher)
         observe({DrawingCall::Kind::Point, x, y, 0, 0, colour, {}});
-    queuePoint(x, y, isSystemColour(colour) ? toQColor(colour).rgb() : rgbOfExplicit(colour));
+    setPoint(x, y, rgbOf(colour));
     floatstatus::clear();
 }
 
-inline void PictureBox::queuePoint(float x, float y, QRgb colour)
+inline void PictureBox::setPoint(float x, float y, QRgb colour)
 {
     drawX = x;
     drawY = y;
-    if (!drawingEnabled)
-        return;
-    queuedPoints[queuedCount] = {x, y, colour};
-    if (queuedCount == 0)
-        drawing.noteHeldBack();
-    if (++queuedCount == pointBatch)
-        drawQueuedPoints();
+    if (drawingEnabled)
+        drawing.point(x, y, colour);
+}
+
+inline QRgb PictureBox::rgbOf(Colour colour)
+{
+    return isSystemColour(colour) ? toQColor(colour).rgb() : rgbOfExplicit(colour);
 }
 
 } // namespace forms

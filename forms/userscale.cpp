@@ -9,6 +9,11 @@ UserScale UserScale::twips(QSize area)
     return UserScale(0, 0, double(area.width()) * twipsPerPixel, double(area.height()) * twipsPerPixel, area);
 }
 
+UserScale UserScale::identity()
+{
+    return UserScale(0, 0, 1, 1, QSize(1, 1));
+}
+
 UserScale::UserScale(double x1, double y1, double x2, double y2, QSize area)
     : leftEdge(x1), topEdge(y1), degenerate(x1 == x2 || y1 == y2)
 {

@@ -11,6 +11,8 @@ class UserScale
 public:
     // Twips from the top-left corner: the scale a box has until one is set.
     static UserScale twips(QSize area);
+    // One unit a pixel from the top-left corner.
+    static UserScale identity();
 
     // (x1, y1) lands on the upper-left corner of the area and (x2, y2) on the lower-right one.
     UserScale(double x1, double y1, double x2, double y2, QSize area);
