@@ -22,7 +22,6 @@ constexpr forms::Colour blue = 0x00FF0000;
 // 0.001 as a single; the lower half's step is the double -0.001 stored as one.
 constexpr float upperStep = std::bit_cast<float>(0x3A83126Fu);
 constexpr float lowerStep = static_cast<float>(-0.001);
-constexpr double vertexTolerance = std::bit_cast<double>(0x3F747AE147AE147Bull); // 0.005
 constexpr double radiusStep = 0.01;
 constexpr float closingTolerance = 0.01f;
 constexpr double strokeOffsetX = 0.2;
@@ -47,6 +46,13 @@ const QString closingText = QStringLiteral(
     "расчётов? От чего зависит время вычислений? Если ответов нет, поэкспериментируй с этой "
     "программой ещё.");
 
+// The fault that a test injects into a height: an invalid operation.
+float injectedFault()
+{
+    volatile double negative = -1.0;
+    return static_cast<float>(std::sqrt(negative));
+}
+
 // A double stored into a single, rounded to nearest.
 float single(double value)
 {
@@ -55,8 +61,8 @@ float single(double value)
 
 } // namespace
 
-ComputeRequest::ComputeRequest(Frm1 &window)
-    : w(window)
+ComputeRequest::ComputeRequest(Frm1 &window, const WalkOptions &options)
+    : w(window), batches(options.path), faultAtPoint(options.faultAtPoint)
 {
 }
 
@@ -156,65 +162,93 @@ void ComputeRequest::trialHead()
 // From (-R, 0) to (R, 0) over the top, plotting every point, laying sides 1, 2, 3, ...
 ComputeRequest::Walk ComputeRequest::upperHalf()
 {
-    const float bound = w.fRadius;
-    const float step = upperStep;
+    const HalfCircle half{w.fRadius, upperStep, false};
     w.fX = checked(-w.fRadius);
-    while (w.fX <= bound) {
-        w.fY = height();
-        w.picGraph->pset(w.fX, w.fY, red);
-        if (isVertex(w.fY)) {
-            ++k;
-            if (k - 2 == w.nVertices)
-                return Walk::Abandoned; // side N + 1 fits: this radius is too big
-            w.picGraph->line(w.fPrevX, w.fPrevY, w.fX, w.fY, blue);
-            w.fPrevX = w.fX;
-            w.fPrevY = w.fY;
-        }
-        w.fX = single(double(w.fX) + double(step));
-    }
-    return Walk::Finished;
+    return walkHalf(half);
 }
 
 // From (R, 0) back to (-R, 0) underneath, the same way.
 ComputeRequest::Walk ComputeRequest::lowerHalf()
 {
-    const float bound = checked(-w.fRadius);
-    const float step = lowerStep;
+    const HalfCircle half{checked(-w.fRadius), lowerStep, true};
     w.fX = w.fRadius;
-    while (w.fX >= bound) {
-        w.fY = height();
-        w.picGraph->pset(w.fX, -w.fY, red);
-        if (isVertex(-w.fY)) {
-            ++k;
-            if (k - 2 == w.nVertices)
-                return Walk::Abandoned;
-            w.picGraph->line(w.fPrevX, w.fPrevY, w.fX, -w.fY, blue);
-            w.fPrevY = -w.fY;
-            w.fPrevX = w.fX;
-        }
-        w.fX = single(double(w.fX) + double(step));
-    }
-    return Walk::Finished;
+    return walkHalf(half);
 }
 
-// (R² - x²)^(1/2) in double, stored as a single; the square of a single is exact.
-// Its status test also covers the step to this x.
-float ComputeRequest::height() const
+// The points go in batches whose floating-point status is tested once. Every
+// test before a batch has passed, so a fault shown after it arose inside it:
+// the batch is walked again from its start, one tested operation at a time,
+// and the request stops at the very operation, with the very drawing, that
+// faulted.
+ComputeRequest::Walk ComputeRequest::walkHalf(const HalfCircle &half)
 {
-    const double radius = w.fRadius;
-    const double x = w.fX;
-    return checked(single(std::sqrt(radius * radius - x * x)));
+    while (half.passes(w.fX)) {
+        batches.next(half, w.fRadius, {w.fX, w.fPrevX, w.fPrevY, k}, batch);
+        if (faultAtPoint >= pointsVisited && faultAtPoint < pointsVisited + batch.count)
+            injectedFault();
+        if (forms::floatstatus::faulted()) {
+            forms::floatstatus::clear();
+            if (replay(half, batch.count) == Walk::Abandoned)
+                return Walk::Abandoned;
+            continue;
+        }
+        pointsVisited += batch.count;
+        w.picGraph->plot(batch.xs(), batch.ys(), red);
+        w.fX = batch.x[batch.count - 1];
+        const float y = batch.y[batch.count - 1];
+        w.fY = half.plotted(y);
+        if (batch.endsAtVertex && placeVertex(y) == Walk::Abandoned)
+            return Walk::Abandoned;
+        w.fX = batch.nextX;
+    }
+    return Walk::Continues;
 }
 
-// The point (fX, y) is the next vertex once its distance d from the last
-// vertex is no more than 0.005 short of the side's length k.
+ComputeRequest::Walk ComputeRequest::replay(const HalfCircle &half, int points)
+{
+    for (int i = 0; i < points; ++i) {
+        if (visitPoint(half) == Walk::Abandoned)
+            return Walk::Abandoned;
+    }
+    return Walk::Continues;
+}
+
+// One point, with the status tested after each operation that could fault.
+ComputeRequest::Walk ComputeRequest::visitPoint(const HalfCircle &half)
+{
+    w.fY = checked(height());
+    const float y = half.plotted(w.fY);
+    w.picGraph->pset(w.fX, y, red);
+    if (isVertex(y) && placeVertex(y) == Walk::Abandoned)
+        return Walk::Abandoned;
+    w.fX = checked(walk::stepped(w.fX, half.step));
+    return Walk::Continues;
+}
+
+float ComputeRequest::height()
+{
+    if (pointsVisited++ == faultAtPoint)
+        return injectedFault();
+    return walk::height(w.fRadius, w.fX);
+}
+
 bool ComputeRequest::isVertex(float y) const
 {
-    const double dy = double(y) - double(w.fPrevY);
-    const double dx = double(w.fX) - double(w.fPrevX);
-    const double sum = checked(dy * dy + dx * dx);
-    const double d = std::sqrt(sum);
-    return !(double(k) - d > vertexTolerance);
+    const double sum = checked(walk::squaredDistance(w.fX, y, w.fPrevX, w.fPrevY));
+    return walk::isVertex(k, std::sqrt(sum));
+}
+
+// The point (fX, y) is the next vertex: side k is drawn to it, unless it is
+// side N + 1, which shows this radius too big for N sides.
+ComputeRequest::Walk ComputeRequest::placeVertex(float y)
+{
+    ++k;
+    if (k - 2 == w.nVertices)
+        return Walk::Abandoned;
+    w.picGraph->line(w.fPrevX, w.fPrevY, w.fX, y, blue);
+    w.fPrevX = w.fX;
+    w.fPrevY = y;
+    return Walk::Continues;
 }
 
 ComputeRequest::Verdict ComputeRequest::verdict()

@@ -2,21 +2,32 @@
 // One click of "Вычисления": the input, the trial-by-trial radius search with
 // every trial drawn, the result plot and the report.
 
+#include "batchedwalk.h"
+
 #include <QString>
 
 #include <cstdint>
 
 class Frm1;
 
+// How a compute request walks its circles, for tests and measurements.
+struct WalkOptions
+{
+    WalkPath path = WalkPath::Fastest;
+    // A test's stand-in for a floating-point fault: the height of this point,
+    // counted from 0 over the whole request, is the root of a negative number.
+    long long faultAtPoint = -1;
+};
+
 class ComputeRequest
 {
 public:
-    explicit ComputeRequest(Frm1 &window);
+    ComputeRequest(Frm1 &window, const WalkOptions &options);
 
     void run();
 
 private:
-    enum class Walk { Finished, Abandoned };
+    enum class Walk { Continues, Abandoned };
     enum class Verdict { Accepted, NoSolution, NextTrial };
 
     float askStartRadius();
@@ -28,8 +39,12 @@ private:
     void trialHead();
     Walk upperHalf();
     Walk lowerHalf();
-    float height() const;
+    Walk walkHalf(const HalfCircle &half);
+    Walk replay(const HalfCircle &half, int points);
+    Walk visitPoint(const HalfCircle &half);
+    float height();
     bool isVertex(float y) const;
+    Walk placeVertex(float y);
     Verdict verdict();
     void drawThreeSidesStroke();
 
@@ -38,4 +53,9 @@ private:
     Frm1 &w;
     std::int16_t k = 1; // the side counter: the length of the next side
     float R0 = 0;       // the start radius
+
+    const BatchedWalk batches;
+    PointBatch batch;
+    const long long faultAtPoint;
+    long long pointsVisited = 0;
 };

@@ -2,6 +2,7 @@
 // The main window: the exercise, the plot area, the answer box, the result
 // labels, and the three handlers that are the whole program's code.
 
+#include "computerequest.h"
 #include "form.h"
 #include "formref.h"
 #include "frm2.h"
@@ -30,6 +31,8 @@ public:
 
     // The answer of the last message box: 1 OK, 6 Yes, 7 No.
     std::int16_t nResult = 0;
+
+    void setWalkOptions(const WalkOptions &options) { walkOptions = options; }
 
 private:
     friend class ComputeRequest;
@@ -64,4 +67,5 @@ private:
     std::int16_t nTick = 0;
 
     forms::FormRef<Frm2> &frm2;
+    WalkOptions walkOptions;
 };
