@@ -4,6 +4,7 @@
 // clear and since the last frame, and the frames that show drawing made
 // inside a long handler without it returning to the event loop.
 
+#include "pixelpass.h"
 #include "userscale.h"
 
 #include <QElapsedTimer>
@@ -11,9 +12,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include <algorithm>
 #include <array>
-#include <climits>
 #include <span>
 
 class QFont;
@@ -40,8 +39,8 @@ public:
     // Back to the background wherever something was drawn.
     void clear();
 
-    // Points wait and are drawn many at a time, so that a caller setting one
-    // after another is not slowed by the drawing.
+    // Points and lines wait and are drawn many at a time, so that a caller
+    // making one call after another is not slowed by the drawing.
     void point(float x, float y, QRgb colour);
     void points(std::span<const float> xs, std::span<const float> ys, QRgb colour);
     void line(float x1, float y1, float x2, float y2, QRgb colour);
@@ -59,44 +58,9 @@ public:
     int framesShown() const { return frames; }
 
 private:
-    // Inclusive pixel bounds. The empty box holds the identities of min and
-    // max, so that adding to it needs no test.
-    struct Box
-    {
-        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-        bool isEmpty() const { return right < left; }
-        void add(int l, int t, int r, int b)
-        {
-            left = std::min(left, l);
-            top = std::min(top, t);
-            right = std::max(right, r);
-            bottom = std::max(bottom, b);
-        }
-        void add(const Box &other) { add(other.left, other.top, other.right, other.bottom); }
-        QRect rect() const { return isEmpty() ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)); }
-    };
-
-    struct Point
-    {
-        float x, y; // in user units
-        QRgb colour;
-    };
-
-    // The image's pixels for writing, fetched once a pass: fetching them
-    // detaches the image from a copy that a paint may have taken.
-    struct Pixels
-    {
-        QRgb *bits;
-        qsizetype stride; // in pixels
-        int width, height;
-    };
-    Pixels writablePixels();
-    static void fillSquare(const Pixels &pixels, int left, int top, int size, QRgb colour, Box &box);
-
     void drawPending();
-    void plotPixels(std::span<const Point> points);
-    void drawSegment(double x1, double y1, double x2, double y2, QRgb colour);
-    void addDrawn(const Box &box);
+    void dropPending();
+    void addDrawn(const PixelBox &box);
     void noteDrawing();
     void postFrame();
     void showFrameInHandler();
@@ -108,12 +72,26 @@ private:
     UserScale mapping;
     int penWidth = 1;
 
+    // Points and lines waiting to be drawn, in user units, in the order of
+    // their calls; what a clear drops before it was drawn costs nothing.
     static constexpr int pendingCapacity = 1024;
-    std::array<Point, pendingCapacity> pending;
+    std::array<float, pendingCapacity + PointRun::readAhead> pendingX;
+    std::array<float, pendingCapacity + PointRun::readAhead> pendingY;
+    std::array<QRgb, pendingCapacity + PointRun::readAhead> pendingColour;
     int pendingCount = 0;
+    struct PendingLine
+    {
+        int afterPoints; // drawn after this many of the waiting points
+        float x1, y1, x2, y2;
+        QRgb colour;
+    };
+    static constexpr int lineCapacity = 256;
+    std::array<PendingLine, lineCapacity> pendingLines;
+    int lineCount = 0;
+    const PointPlotter plotPoints;
 
-    Box drawn;     // since the last clear: what a clear must erase
-    Box unshown;   // since the last frame, erasures included: what it must repaint
+    PixelBox drawn;   // since the last clear: what a clear must erase
+    PixelBox unshown; // since the last frame, erasures included: what it must repaint
     bool framePosted = false;
     bool showingFrame = false;
     int callsSinceClockCheck = 0;
@@ -125,7 +103,10 @@ inline void Canvas::point(float x, float y, QRgb colour)
 {
     if (pendingCount == pendingCapacity)
         drawPending();
-    pending[pendingCount++] = {x, y, colour};
+    pendingX[pendingCount] = x;
+    pendingY[pendingCount] = y;
+    pendingColour[pendingCount] = colour;
+    ++pendingCount;
     noteDrawing();
 }
 

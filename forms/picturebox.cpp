@@ -120,7 +120,7 @@ void PictureBox::line(float x1, float y1, float x2, float y2, Colour colour)
 {
     if (watcher)
         observe({DrawingCall::Kind::Line, x1, y1, x2, y2, colour, {}});
-    drawLine(x1, y1, x2, y2, toQColor(colour).rgb());
+    drawLine(x1, y1, x2, y2, rgbOf(colour));
     floatstatus::clear();
 }
 

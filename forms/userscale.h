@@ -22,6 +22,9 @@ public:
 
     double pixelX(double x) const { return (x - leftEdge) * xFactor; }
     double pixelY(double y) const { return (y - topEdge) * yFactor; }
+    // Pixels a unit: pixelX(x) is (x - left()) * xPixels().
+    double xPixels() const { return xFactor; }
+    double yPixels() const { return yFactor; }
     QPointF toPixel(double x, double y) const { return {pixelX(x), pixelY(y)}; }
 
     double left() const { return leftEdge; }

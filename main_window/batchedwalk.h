@@ -1,8 +1,8 @@
 #pragma once
 // The circle walk's points many at a time: for a run of consecutive x, the
-// height, the distance from the last vertex and the vertex test of each,
+// height of each, its distance from the last vertex and the vertex test,
 // with no drawing and no floating-point status test. The caller tests the
-// status once for the whole batch.
+// status once for the whole batch, then draws it.
 
 #include <array>
 #include <bit>
@@ -64,21 +64,23 @@ struct WalkState
 {
     float x;
     float lastVertexX, lastVertexY;
-    std::int16_t k; // the length of the next side
+    std::int16_t k;     // the length of the next side
+    std::uint8_t sides; // N: side N + 1 ends the walk
 };
 
 struct PointBatch
 {
     static constexpr int capacity = 256;
 
-    int count = 0;             // points visited
-    bool endsAtVertex = false; // the last of them is the next vertex
-    float nextX = 0;           // the x after the last point
+    int count = 0;       // points visited
+    int vertexCount = 0; // how many of them became vertices, in walk order
+    float nextX = 0;     // the x after the last point
     alignas(32) std::array<float, capacity> x;
     alignas(32) std::array<float, capacity> y; // as plotted
+    std::array<int, capacity> vertices;         // their indices
 
-    std::span<const float> xs() const { return {x.data(), std::size_t(count)}; }
-    std::span<const float> ys() const { return {y.data(), std::size_t(count)}; }
+    std::span<const float> xs(int from, int to) const { return {x.data() + from, std::size_t(to - from)}; }
+    std::span<const float> ys(int from, int to) const { return {y.data() + from, std::size_t(to - from)}; }
 };
 
 enum class WalkPath {
@@ -92,7 +94,8 @@ public:
     explicit BatchedWalk(WalkPath path);
 
     // The points from `from.x`, which passes the half's loop test, up to the
-    // first vertex, the half's bound or the batch's capacity, whichever comes first.
+    // half's bound, side N + 1 or the batch's capacity, whichever comes first.
+    // Each vertex becomes the last vertex for the points after it.
     void next(const HalfCircle &half, float radius, const WalkState &from, PointBatch &batch) const
     {
         kernel(half, radius, from, batch);

@@ -183,7 +183,7 @@ ComputeRequest::Walk ComputeRequest::lowerHalf()
 ComputeRequest::Walk ComputeRequest::walkHalf(const HalfCircle &half)
 {
     while (half.passes(w.fX)) {
-        batches.next(half, w.fRadius, {w.fX, w.fPrevX, w.fPrevY, k}, batch);
+        batches.next(half, w.fRadius, {w.fX, w.fPrevX, w.fPrevY, k, w.nVertices}, batch);
         if (faultAtPoint >= pointsVisited && faultAtPoint < pointsVisited + batch.count)
             injectedFault();
         if (forms::floatstatus::faulted()) {
@@ -193,13 +193,28 @@ ComputeRequest::Walk ComputeRequest::walkHalf(const HalfCircle &half)
             continue;
         }
         pointsVisited += batch.count;
-        w.picGraph->plot(batch.xs(), batch.ys(), red);
-        w.fX = batch.x[batch.count - 1];
-        const float y = batch.y[batch.count - 1];
-        w.fY = half.plotted(y);
-        if (batch.endsAtVertex && placeVertex(y) == Walk::Abandoned)
+        if (drawBatch(half) == Walk::Abandoned)
             return Walk::Abandoned;
         w.fX = batch.nextX;
+    }
+    return Walk::Continues;
+}
+
+// The batch's points in walk order, each side drawn right after its vertex.
+ComputeRequest::Walk ComputeRequest::drawBatch(const HalfCircle &half)
+{
+    int drawn = 0;
+    for (int v = 0; v <= batch.vertexCount; ++v) {
+        const int end = v < batch.vertexCount ? batch.vertices[v] + 1 : batch.count;
+        if (end == drawn)
+            break;
+        w.picGraph->plot(batch.xs(drawn, end), batch.ys(drawn, end), red);
+        drawn = end;
+        w.fX = batch.x[end - 1];
+        const float y = batch.y[end - 1];
+        w.fY = half.plotted(y); // the height again
+        if (v < batch.vertexCount && placeVertex(y) == Walk::Abandoned)
+            return Walk::Abandoned;
     }
     return Walk::Continues;
 }

@@ -40,6 +40,7 @@ private:
     Walk upperHalf();
     Walk lowerHalf();
     Walk walkHalf(const HalfCircle &half);
+    Walk drawBatch(const HalfCircle &half);
     Walk replay(const HalfCircle &half, int points);
     Walk visitPoint(const HalfCircle &half);
     float height();
