@@ -184,11 +184,13 @@ void Canvas::showPending()
 void Canvas::showFrameInHandler()
 {
     showingFrame = true;
-    showPending();
     // Keeps the window answering the desktop while the handler goes on; the
-    // user's input waits until the handler returns. What the event loop
-    // computes is not the handler's arithmetic.
-    floatstatus::preserving([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    // user's input waits until the handler returns. What painting and the
+    // event loop compute is not the handler's arithmetic.
+    floatstatus::preserving([this] {
+        showPending();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     showingFrame = false;
 }
 

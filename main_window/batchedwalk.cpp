@@ -83,7 +83,10 @@ __attribute__((target("avx2"))) void walkAvx2(const HalfCircle &half, float radi
         unsigned inBound = 0;
         for (int v = 0; v < vectors; ++v) {
             const __m256d index = _mm256_add_pd(_mm256_set1_pd(base + 4 * v), laneIndex);
-            const __m256d laneX = _mm256_add_pd(first, _mm256_mul_pd(index, gap));
+            __m256d laneX = _mm256_add_pd(first, _mm256_mul_pd(index, gap));
+            // x_0 + 0 would turn a first x of -0 into +0.
+            if (base + v == 0)
+                laneX = _mm256_blend_pd(laneX, first, 1);
             const __m256d nextLaneX = _mm256_add_pd(first, _mm256_mul_pd(_mm256_add_pd(index, one), gap));
             const __m256d chainX = _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_add_pd(laneX, step)));
             linked |= unsigned(_mm256_movemask_pd(_mm256_cmp_pd(chainX, nextLaneX, _CMP_EQ_OQ))) << (4 * v);
@@ -92,8 +95,9 @@ __attribute__((target("avx2"))) void walkAvx2(const HalfCircle &half, float radi
             inBound |= unsigned(_mm256_movemask_pd(within)) << (4 * v);
             // Lanes past the bound are clamped to it: their R² - x² would be
             // negative, an invalid operation that the walk never makes.
-            // Every other lane lies between -R and R.
-            x[v] = half.below ? _mm256_max_pd(laneX, bound) : _mm256_min_pd(laneX, bound);
+            // Every other lane lies between -R and R and keeps its x, the
+            // sign of a zero included: of two zeros, min and max give the second.
+            x[v] = half.below ? _mm256_max_pd(bound, laneX) : _mm256_min_pd(bound, laneX);
         }
         const unsigned valid = inBound & ((linked << 1) | linkedIn);
         const int run = std::countr_one(valid & ((1u << lanes) - 1));

@@ -61,8 +61,8 @@ float single(double value)
 
 } // namespace
 
-ComputeRequest::ComputeRequest(Frm1 &window, const WalkOptions &options)
-    : w(window), batches(options.path), faultAtPoint(options.faultAtPoint)
+ComputeRequest::ComputeRequest(Frm1 &window)
+    : w(window), batches(window.walkOptions.path), faultAtPoint(window.walkOptions.faultAtPoint)
 {
 }
 

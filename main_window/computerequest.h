@@ -22,7 +22,7 @@ struct WalkOptions
 class ComputeRequest
 {
 public:
-    ComputeRequest(Frm1 &window, const WalkOptions &options);
+    explicit ComputeRequest(Frm1 &window);
 
     void run();
 

@@ -36,7 +36,7 @@ Frm1::Frm1(forms::FormRef<Frm2> &frm2)
 
 void Frm1::cmd1Click()
 {
-    ComputeRequest(*this, walkOptions).run();
+    ComputeRequest(*this).run();
 }
 
 void Frm1::command1Click()

@@ -24,7 +24,7 @@
 namespace {
 
 const char usage[] =
-    "usage: compute_driver START VERTICES [VERTICES ...]\n"
+    "usage: compute_driver [--scalar] START VERTICES [VERTICES ...]\n"
     "\n"
     "Clicks \"Вычисления\" once on the main window (offscreen) and answers its input\n"
     "boxes from the arguments, in order: the first argument answers the start radius\n"
@@ -32,6 +32,9 @@ const char usage[] =
     "is asked for again, so the next argument is taken as the new start radius before\n"
     "the vertex counts; a refused vertex count takes the next argument likewise.\n"
     "Every message box is answered with OK.\n"
+    "\n"
+    "--scalar walks the circles one point after another, as on a processor\n"
+    "without vector instructions; what is printed stays the same.\n"
     "\n"
     "Prints one line of JSON: answer, vertices, start, radius (the texts of txt1,\n"
     "lbl4, lbl6, lbl1), trials (clears of the plot), points, lines and prints (drawing\n"
@@ -47,7 +50,9 @@ int main(int argc, char *argv[])
         std::fputs(usage, stdout);
         return 0;
     }
-    if (argc < 3) {
+    const bool scalar = argc > 1 && std::strcmp(argv[1], "--scalar") == 0;
+    const int firstAnswer = scalar ? 2 : 1;
+    if (argc < firstAnswer + 2) {
         std::fputs(usage, stderr);
         return 2;
     }
@@ -56,12 +61,13 @@ int main(int argc, char *argv[])
     forms::Runtime runtime(argc, argv, programInfo());
 
     QStringList answers;
-    for (int i = 1; i < argc; ++i)
+    for (int i = firstAnswer; i < argc; ++i)
         answers << QString::fromLocal8Bit(argv[i]);
     ScriptedDialogs dialogs(answers);
 
     forms::FormRef<Frm2> frm2;
     Frm1 frm1(frm2);
+    frm1.setWalkOptions({scalar ? WalkPath::Baseline : WalkPath::Fastest});
     frm1.showForm();
     auto *picGraph = frm1.control<forms::PictureBox>(QStringLiteral("picGraph"));
     RecordingObserver drawing(*picGraph, RecordingObserver::Keep::CountsOnly);

@@ -95,6 +95,23 @@ INSTANTIATE_TEST_SUITE_P(Calls, ShortHandler, testing::Values(
              {60, 15}}
 ), RowName());
 
+// A frame repaints what changed since the last one, and a clear erases what
+// was drawn since the last clear: neither reaches beyond the drawing.
+TEST_F(FramesTest, FramesAndClearsCoverOnlyWhatWasDrawn)
+{
+    PaintSpy drawing(box);
+    box.pset(60, 50, red);
+    QCoreApplication::processEvents();
+    PaintSpy clearing(box);
+    box.cls();
+    QCoreApplication::processEvents();
+    for (const PaintSpy *spy : {&drawing, &clearing}) {
+        EXPECT_TRUE(spy->anyCovers(onScreen(60, 50)));
+        EXPECT_FALSE(spy->anyCovers(onScreen(0, 0)));
+        EXPECT_FALSE(spy->anyCovers(onScreen(30, 25)));
+    }
+}
+
 TEST_F(FramesTest, LongHandlerShowsFramesWithoutReturning)
 {
     const int before = box.canvas().framesShown();

@@ -165,6 +165,15 @@ INSTANTIATE_TEST_SUITE_P(Calls, DrawingOrder, testing::Values(
     OrderRow{"SamePixelInAnotherColourRepaintsIt",
              [](forms::PictureBox &b) { b.pset(10, 10, red); b.pset(10.2f, 10, blue); b.pset(20, 20, red); },
              {10, 10}, {20, 20}, blueRgb, redRgb},
+    OrderRow{"PlottedPointsLineAndPointsInTurn",
+             [](forms::PictureBox &b) {
+                 const std::vector<float> xs{10, 20};
+                 const std::vector<float> ys{10, 10};
+                 b.plot(xs, ys, red);
+                 b.line(0, 10, 30, 10, blue);
+                 b.plot(std::span(xs).first(1), std::span(ys).first(1), red);
+             },
+             {10, 10}, {20, 10}, redRgb, blueRgb},
     OrderRow{"PointBeforeAClearIsGone",
              [](forms::PictureBox &b) { b.pset(10, 10, red); b.cls(); b.pset(20, 20, blue); },
              {10, 10}, {20, 20}, yellowRgb, blueRgb},
@@ -277,6 +286,26 @@ TEST_F(PictureBoxTest, PrintKeepsTheFloatStatusOfEarlierPoints)
     ASSERT_FALSE(forms::floatstatus::faulted());
     box.print(QStringLiteral("x"));
     EXPECT_FALSE(forms::floatstatus::faulted());
+}
+
+// Points set many at a time, by a caller that tests the status itself
+// once for all of them: drawing them, even a thousand at once, neither
+// clears a fault nor leaves one behind.
+TEST_F(PictureBoxTest, PlottedPointsLeaveTheFloatStatusAlone)
+{
+    plotScale();
+    std::vector<float> xs(3000, 1.0f);
+    std::vector<float> ys(3000, nan); // placing these compares NaN: an invalid operation
+    for (bool faultBefore : {true, false}) {
+        SCOPED_TRACE(faultBefore ? "a fault before" : "no fault before");
+        forms::floatstatus::clear();
+        if (faultBefore)
+            signalInvalid();
+        box.plot(xs, ys, red);
+        box.plot(xs, xs, red);
+        EXPECT_EQ(forms::floatstatus::faulted(), faultBefore);
+    }
+    EXPECT_EQ(image().pixel(60, 30), qRgb(255, 0, 0));
 }
 
 struct DegenerateRow : NamedRow

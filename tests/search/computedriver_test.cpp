@@ -57,6 +57,7 @@ QJsonObject acceptedThreeFive(const QStringList &messages)
 INSTANTIATE_TEST_SUITE_P(
     Driver, ComputeDriver,
     testing::Values(DriverRow{"acceptedRequest", {"3", "5"}, acceptedThreeFive({})},
+                    DriverRow{"scalarPathPrintsTheSame", {"--scalar", "3", "5"}, acceptedThreeFive({})},
                     DriverRow{"refusedStartRadiusTakesNextArgument", {"40000", "3", "5"},
                               acceptedThreeFive({texts::startRadiusOutOfRange})}),
     RowName());

@@ -1,12 +1,14 @@
 // The radius search: the circle walk of each trial, and the trial loop with its
 // verdicts, read from the drawing calls on the plot.
 
+#include "calldigest.h"
 #include "computewindow.h"
 #include "drawingobserver.h"
 #include "picturebox.h"
 #include "programtexts.h"
 #include "testtables.h"
 
+#include <QImage>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -55,7 +57,8 @@ struct Trial
     }
 };
 
-// Keeps a summary per trial, so that long searches stay small in memory.
+// Keeps a summary per trial, so that long searches stay small in memory,
+// and a digest of every call, so that two searches can be compared whole.
 class TrialLog : public forms::DrawingObserver
 {
 public:
@@ -64,6 +67,7 @@ public:
 
     void drawn(const forms::DrawingCall &call) override
     {
+        digest.add(call);
         if (call.kind == Kind::Scale)
             return;
         if (call.kind == Kind::Clear) {
@@ -84,6 +88,7 @@ public:
     }
 
     std::vector<Trial> trials;
+    CallDigest digest;
 
 private:
     forms::PictureBox &box;
@@ -94,15 +99,29 @@ struct Search
     std::vector<Trial> trials;
     QString answer;
     QString radiusFound;
+    std::uint64_t calls; // digest of every drawing call
+    QImage plot;
 };
 
-Search search(const QString &start, const QString &vertices)
+Search searchOn(WalkPath path, const QString &start, const QString &vertices)
 {
     RequestDialogs dialogs({start, vertices});
     ComputeWindow window;
+    window.setWalkOptions({path});
     TrialLog log(window.plot());
     window.clickCompute();
-    return {log.trials, window.answer(), window.radiusFound()};
+    return {log.trials, window.answer(), window.radiusFound(), log.digest.value(),
+            window.plot().canvas().image()};
+}
+
+// The search on the fastest path, once it has drawn exactly what the baseline draws.
+Search search(const QString &start, const QString &vertices)
+{
+    Search fastest = searchOn(WalkPath::Fastest, start, vertices);
+    const Search baseline = searchOn(WalkPath::Baseline, start, vertices);
+    EXPECT_EQ(fastest.calls, baseline.calls) << "the paths made different drawing calls";
+    EXPECT_TRUE(fastest.plot == baseline.plot) << "the paths left different plots";
+    return fastest;
 }
 
 // The result plot's x axis, the first line drawn with no colour, reaches to the accepted radius.

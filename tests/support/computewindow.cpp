@@ -1,6 +1,7 @@
 #include "computewindow.h"
 
 #include "commandbutton.h"
+#include "computerequest.h"
 #include "label.h"
 #include "picturebox.h"
 #include "textbox.h"
@@ -18,6 +19,11 @@ ComputeWindow::ComputeWindow()
 void ComputeWindow::clickCompute()
 {
     frm1.control<forms::CommandButton>(QStringLiteral("cmd1"))->click();
+}
+
+void ComputeWindow::runRequest()
+{
+    ComputeRequest(frm1).run();
 }
 
 forms::PictureBox &ComputeWindow::plot() const

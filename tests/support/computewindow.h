@@ -20,6 +20,9 @@ public:
 
     // As the user's click, through the event binding: a runtime error is reported, not thrown.
     void clickCompute();
+    // The same request called directly: a runtime error is thrown to the test.
+    void runRequest();
+    void setWalkOptions(const WalkOptions &options) { frm1.setWalkOptions(options); }
 
     forms::PictureBox &plot() const;
     QString answer() const;      // txt1
