@@ -1,5 +1,6 @@
 // Draws the program's background picture and icon and writes them in the
-// formats the windows load: background.bmp, icon.ico, icon-16.png, icon-32.png.
+// formats the windows load (background.bmp, icon.ico) and the desktop's icon
+// theme takes (icon-16.png, icon-32.png, icon-128.png, icon-256.png).
 
 #include <QColor>
 #include <QImage>
@@ -193,6 +194,9 @@ struct IconInks {
     int fill, circle, chord;
 };
 
+// White inside, a red circle and blue chords.
+const IconInks colourInks{15, 9, 12};
+
 // Vertices of an irregular pentagon on the circle, degrees; the arcs between
 // them differ enough to read as irregular even at 16 x 16.
 constexpr std::array<double, 5> pentagonAngles{100.0, 170.0, 215.0, 300.0, 350.0};
@@ -221,9 +225,11 @@ double chordsDistance(double px, double py, double centre, double radius)
 
 IconImage drawIcon(int size, int bitsPerPixel, const std::vector<QRgb> &palette, IconInks inks)
 {
+    // Larger icons are the 32 px drawing enlarged: lines and margin grow with it.
+    const double enlargement = std::max(1.0, size / 32.0);
     const double centre = size / 2.0;
-    const double radius = centre - 1.25;
-    const double halfLine = size >= 32 ? 0.75 : 0.55;
+    const double radius = centre - 1.25 * enlargement;
+    const double halfLine = size >= 32 ? 0.75 * enlargement : 0.55;
     IconImage icon{size, bitsPerPixel, palette, std::vector<int>(std::size_t(size * size), -1)};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -306,7 +312,7 @@ Bytes iconFile(const std::vector<IconImage> &icons)
     return out;
 }
 
-bool writePng(const std::string &path, const IconImage &icon)
+QImage toImage(const IconImage &icon)
 {
     QImage image(icon.size, icon.size, QImage::Format_ARGB32);
     for (int y = 0; y < icon.size; ++y) {
@@ -315,6 +321,19 @@ bool writePng(const std::string &path, const IconImage &icon)
             image.setPixel(x, y, index < 0 ? qRgba(0, 0, 0, 0) : icon.palette[std::size_t(index)]);
         }
     }
+    return image;
+}
+
+// Launchers show the icon large, where the stored images' hard pixel edges
+// would be steps: drawn four times over and reduced, its edges come out smooth.
+QImage largeIcon(int size)
+{
+    const QImage drawn = toImage(drawIcon(size * 4, 4, vgaPalette, colourInks));
+    return drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool writePng(const std::string &path, const QImage &image)
+{
     return image.save(QString::fromStdString(path), "PNG");
 }
 
@@ -329,13 +348,15 @@ int main(int argc, char **argv)
     const std::string dir = std::string(argv[1]) + "/";
 
     const IconImage mono32 = drawIcon(32, 1, monoPalette, {1, 0, 0});
-    const IconImage colour32 = drawIcon(32, 4, vgaPalette, {15, 9, 12});
-    const IconImage colour16 = drawIcon(16, 4, vgaPalette, {15, 9, 12});
+    const IconImage colour32 = drawIcon(32, 4, vgaPalette, colourInks);
+    const IconImage colour16 = drawIcon(16, 4, vgaPalette, colourInks);
 
     const bool ok = writeFile(dir + "background.bmp", backgroundBmp())
             && writeFile(dir + "icon.ico", iconFile({mono32, colour32, colour16}))
-            && writePng(dir + "icon-16.png", colour16)
-            && writePng(dir + "icon-32.png", colour32);
+            && writePng(dir + "icon-16.png", toImage(colour16))
+            && writePng(dir + "icon-32.png", toImage(colour32))
+            && writePng(dir + "icon-128.png", largeIcon(128))
+            && writePng(dir + "icon-256.png", largeIcon(256));
     if (!ok) {
         std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[1]);
         return 1;
