@@ -89,9 +89,10 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     forms::Runtime runtime(argc, argv, programInfo());
-    ScriptedDialogs dialogs;
-    forms::FormRef<Frm2> frm2;
-    Frm1 window(frm2);
+    forms::Session &session = runtime.session();
+    ScriptedDialogs dialogs(session.dialogs());
+    forms::FormRef<Frm2> frm2(session);
+    Frm1 window(session, frm2);
     window.showForm();
     QCoreApplication::processEvents();
 

@@ -5,8 +5,8 @@
 #include "fontobject.h"
 #include "label.h"
 #include "picturebox.h"
-#include "runtime.h"
 #include "runtimeerror.h"
+#include "session.h"
 #include "textbox.h"
 #include "twips.h"
 
@@ -122,8 +122,8 @@ void applyCaption(QWidget *widget, ControlKind kind, const QString &caption)
 
 } // namespace
 
-Form::Form(FormDescription description)
-    : stored(std::move(description))
+Form::Form(FormDescription description, Session &session)
+    : stored(std::move(description)), programSession(session)
 {
     setWindowTitle(stored.caption);
     if (stored.font)
@@ -229,9 +229,9 @@ void Form::showForm()
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    if (isHandlerRunning()) {
+    if (programSession.isHandlerRunning()) {
         event->ignore();
-        closeWhenHandlerEnds(this);
+        programSession.closeWhenHandlerEnds(this);
         return;
     }
     event->accept();
@@ -250,6 +250,11 @@ void Form::print(const QString &text)
         const int lineHeight = client->canvas().text(drawAt, text, printFont, palette().color(QPalette::WindowText));
         drawAt = QPoint(0, drawAt.y() + lineHeight);
     });
+}
+
+Dialogs &Form::dialogs() const
+{
+    return programSession.dialogs();
 }
 
 QWidget *Form::clientArea() const

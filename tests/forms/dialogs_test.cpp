@@ -1,10 +1,11 @@
-// The real input and message boxes, answered from the keyboard.
+// The real input and message boxes, answered from the keyboard, and the
+// provider that stands in for them.
 
 #include "dialogs.h"
 
 #include "floatstatus.h"
 #include "formstest.h"
-#include "runtime.h"
+#include "scripteddialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -59,6 +60,8 @@ struct InputRow : NamedRow
 
 class RealInputBox : public testing::TestWithParam<InputRow>
 {
+protected:
+    forms::Dialogs dialogs{testTitle};
 };
 
 TEST_P(RealInputBox, GivesTheTypedTextOnOkOnly)
@@ -74,10 +77,10 @@ TEST_P(RealInputBox, GivesTheTypedTextOnOkOnly)
         type(*edit, QString::fromUtf8(row.typed));
         sendKey(*edit, row.closingKey);
     });
-    const QString answer = forms::inputBox(prompt);
+    const QString answer = dialogs.inputBox(prompt);
     ASSERT_TRUE(answerer.boxWasShown());
     EXPECT_EQ(answer, QString::fromUtf8(row.expected));
-    EXPECT_EQ(title, forms::programTitle());
+    EXPECT_EQ(title, testTitle);
     EXPECT_EQ(label, prompt);
     EXPECT_EQ(startText, QString());
 }
@@ -115,6 +118,8 @@ void clickNo(QMessageBox &box)
 
 class RealMessageBox : public testing::TestWithParam<MessageRow>
 {
+protected:
+    forms::Dialogs dialogs{testTitle};
 };
 
 TEST_P(RealMessageBox, ShowsTheStyleAndGivesTheButtonPressed)
@@ -133,7 +138,7 @@ TEST_P(RealMessageBox, ShowsTheStyleAndGivesTheButtonPressed)
         buttons = box.standardButtons();
         row.answer(box);
     });
-    const int answer = forms::messageBox(text, row.style, title);
+    const int answer = dialogs.messageBox(text, row.style, title);
     ASSERT_TRUE(answerer.boxWasShown());
     EXPECT_EQ(answer, row.expected);
     EXPECT_EQ(shownText, text);
@@ -162,12 +167,14 @@ struct UnsupportedRow : NamedRow
 
 class UnsupportedStyle : public testing::TestWithParam<UnsupportedRow>
 {
+protected:
+    forms::Dialogs dialogs{testTitle};
 };
 
 TEST_P(UnsupportedStyle, IsAFailedCallAndShowsNoBox)
 {
     ModalAnswerer answerer([](QWidget &box) { static_cast<QDialog &>(box).reject(); });
-    const auto error = errorRaisedBy([] { forms::messageBox(QStringLiteral("?"), GetParam().style, {}); });
+    const auto error = errorRaisedBy([this] { dialogs.messageBox(QStringLiteral("?"), GetParam().style, {}); });
     EXPECT_EQ(error, forms::RuntimeError::Kind::CallFailed);
     EXPECT_FALSE(answerer.boxWasShown());
 }
@@ -177,12 +184,27 @@ INSTANTIATE_TEST_SUITE_P(Styles, UnsupportedStyle, testing::Values(
     UnsupportedRow{"ExclamationIcon", 48}
 ), RowName());
 
+TEST(InstalledProvider, AnswersInPlaceOfTheRealBoxesUntilRemoved)
+{
+    forms::Dialogs dialogs(testTitle);
+    {
+        ScriptedDialogs scripted(dialogs, {QStringLiteral("5")}, forms::messagebox::no);
+        EXPECT_EQ(dialogs.inputBox(prompt), QStringLiteral("5"));
+        EXPECT_EQ(dialogs.messageBox(prompt, forms::messagebox::yesNo, QStringLiteral("Моя программа")),
+                  forms::messagebox::no);
+        EXPECT_EQ(scripted.inputTitles, QStringList{testTitle});
+        ASSERT_EQ(scripted.messages.size(), 1u);
+        EXPECT_EQ(scripted.messages[0].title, QStringLiteral("Моя программа"));
+    }
+    ModalAnswerer answerer([](QWidget &box) { static_cast<QDialog &>(box).reject(); });
+    EXPECT_EQ(dialogs.inputBox(prompt), QString());
+    EXPECT_TRUE(answerer.boxWasShown());
+}
+
 // Stands in for boxes whose event loop leaves a fault of Qt's own arithmetic.
 class FaultingDialogs : public forms::DialogProvider
 {
 public:
-    FaultingDialogs() { forms::setDialogProvider(this); }
-    ~FaultingDialogs() override { forms::setDialogProvider(nullptr); }
 
     QString inputBox(const QString &, const QString &) override
     {
@@ -199,7 +221,7 @@ public:
 
 struct BoxCallRow : NamedRow
 {
-    std::function<void()> call;
+    std::function<void(forms::Dialogs &)> call;
 };
 
 class BoxCall : public testing::TestWithParam<BoxCallRow>
@@ -208,15 +230,17 @@ class BoxCall : public testing::TestWithParam<BoxCallRow>
 
 TEST_P(BoxCall, KeepsTheCallersFloatStatus)
 {
-    FaultingDialogs dialogs;
+    forms::Dialogs dialogs(testTitle);
+    FaultingDialogs faulting;
+    dialogs.setProvider(&faulting);
     forms::floatstatus::clear();
-    GetParam().call();
+    GetParam().call(dialogs);
     EXPECT_FALSE(forms::floatstatus::faulted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxCall, testing::Values(
-    BoxCallRow{"InputBox", [] { forms::inputBox(prompt); }},
-    BoxCallRow{"MessageBox", [] { forms::messageBox(prompt, forms::messagebox::okOnly, {}); }}
+    BoxCallRow{"InputBox", [](forms::Dialogs &dialogs) { dialogs.inputBox(prompt); }},
+    BoxCallRow{"MessageBox", [](forms::Dialogs &dialogs) { dialogs.messageBox(prompt, forms::messagebox::okOnly, {}); }}
 ), RowName());
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "formstest.h"
 #include "label.h"
 #include "picturebox.h"
-#include "runtime.h"
+#include "session.h"
 #include "textbox.h"
 
 #include <QAction>
@@ -112,7 +112,8 @@ protected:
     QRgb clientPixel(QPoint at) const { return form.clientArea()->grab().toImage().pixel(at); }
     int printLineHeight() const { return QFontMetrics(form.currentPrintFont()).height(); }
 
-    forms::Form form{testWindow()};
+    forms::Session session{testTitle};
+    forms::Form form{testWindow(), session};
 };
 
 struct PlacementRow : NamedRow
@@ -126,7 +127,8 @@ class FormPlacement : public testing::TestWithParam<PlacementRow>
 
 TEST_P(FormPlacement, ClientAreaStandsAtItsStoredPlace)
 {
-    forms::Form form(GetParam().menu ? withMenu(testWindow()) : testWindow());
+    forms::Session session(testTitle);
+    forms::Form form(GetParam().menu ? withMenu(testWindow()) : testWindow(), session);
     form.showForm();
     EXPECT_EQ(clientOnScreen(form), QRect(100, 100, 400, 300));
 }
@@ -169,7 +171,8 @@ TEST_F(FormTest, CaptionsAndTextsAsStored)
 
 TEST(FormMenus, BarHoldsTheStoredMenusAndItems)
 {
-    forms::Form form(withMenu(testWindow()));
+    forms::Session session(testTitle);
+    forms::Form form(withMenu(testWindow()), session);
     ASSERT_NE(form.menus(), nullptr);
     const QList<QAction *> top = form.menus()->actions();
     ASSERT_EQ(top.size(), 1);
@@ -214,7 +217,8 @@ TEST(FormPicture, DrawnAtItsOwnSizeFromTheTopLeftCorner)
 
     forms::FormDescription description = testWindow();
     description.picturePath = path;
-    forms::Form form(description);
+    forms::Session session(testTitle);
+    forms::Form form(description, session);
     form.showForm();
     const QImage shown = form.clientArea()->grab().toImage();
     EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 0, 0));
@@ -227,7 +231,8 @@ TEST(FormPicture, MissingPictureIsAFailedCall)
 {
     forms::FormDescription description = testWindow();
     description.picturePath = QStringLiteral("/nonexistent/picture.bmp");
-    EXPECT_EQ(errorRaisedBy([&] { forms::Form form(description); }), forms::RuntimeError::Kind::CallFailed);
+    forms::Session session(testTitle);
+    EXPECT_EQ(errorRaisedBy([&] { forms::Form form(description, session); }), forms::RuntimeError::Kind::CallFailed);
 }
 
 TEST_F(FormTest, FocusStartsOnTheFirstTabStop)
@@ -360,7 +365,7 @@ TEST_F(FormTest, CloseRequestedDuringAHandlerWaitsForItsEnd)
 {
     form.showForm();
     bool visibleAfterTheRequest = false;
-    forms::runHandler([&] {
+    session.runHandler([&] {
         form.close();
         visibleAfterTheRequest = form.isVisible();
     });
@@ -450,7 +455,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FontDefaultMember, testing::Values(
 
 TEST(FontObject, OutlivingItsWindowIsAFailedCall)
 {
-    auto form = std::make_unique<forms::Form>(testWindow());
+    forms::Session session(testTitle);
+    auto form = std::make_unique<forms::Form>(testWindow(), session);
     forms::FontObject font = form->fontObject();
     form.reset();
     EXPECT_EQ(errorRaisedBy([&] { font.putDefault(24); }), forms::RuntimeError::Kind::CallFailed);

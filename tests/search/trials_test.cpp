@@ -98,8 +98,8 @@ struct Search
 
 Search search(const QString &start, const QString &vertices)
 {
-    RequestDialogs dialogs({start, vertices});
     ComputeWindow window;
+    RequestDialogs dialogs(window, {start, vertices});
     TrialLog log(window.plot());
     window.clickCompute();
     return {log.trials, window.answer(), window.radiusFound()};

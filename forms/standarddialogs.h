@@ -1,0 +1,15 @@
+#pragma once
+// The real input and message boxes, modal over the active window.
+
+#include "dialogprovider.h"
+
+namespace forms {
+
+class StandardDialogs : public DialogProvider
+{
+public:
+    QString inputBox(const QString &prompt, const QString &title) override;
+    int messageBox(const QString &prompt, int style, const QString &title) override;
+};
+
+} // namespace forms
