@@ -3,8 +3,16 @@
 #include "runtimeerror.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
+#include <QMargins>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -13,6 +21,35 @@ namespace {
 QWidget *activeWindow()
 {
     return QApplication::activeWindow();
+}
+
+// The desktop draws the title bar, so only an estimate is to be had: the title
+// in the font Qt keeps for title bars, beside the icon and the minimise,
+// maximise and close buttons, each about a square of the bar's height, and one
+// square more for the gaps between them.
+int titleBarWidth(const QDialog &box)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&box);
+    bar.titleBarFlags = box.windowFlags();
+    const int square = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &box);
+    constexpr int squaresBesideTitle = 5;
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    return metrics.horizontalAdvance(box.windowTitle()) + squaresBesideTitle * square;
+}
+
+// Both boxes size themselves from their layouts, in which the row of buttons
+// spans the whole width: widening that row widens the box.
+void fitTitle(QDialog &box)
+{
+    // An input box builds its layout only once it is asked for its size.
+    box.sizeHint();
+    auto *buttons = box.findChild<QDialogButtonBox *>();
+    if (!buttons || !box.layout())
+        return;
+    const QMargins around = box.contentsMargins() + box.layout()->contentsMargins();
+    const int wanted = titleBarWidth(box) - around.left() - around.right();
+    buttons->setMinimumWidth(std::max(wanted, buttons->minimumSizeHint().width()));
 }
 
 QMessageBox::Icon icon(int bits)
@@ -66,6 +103,7 @@ QString StandardDialogs::inputBox(const QString &prompt, const QString &title)
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
+    fitTitle(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();
@@ -75,6 +113,7 @@ int StandardDialogs::messageBox(const QString &prompt, int style, const QString 
 {
     QMessageBox box(icon(style & 0x70), title, prompt, QMessageBox::NoButton, activeWindow());
     setButtons(box, style & 0x07);
+    fitTitle(box);
     return answerCode(box.exec());
 }
 

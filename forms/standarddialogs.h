@@ -1,5 +1,6 @@
 #pragma once
-// The real input and message boxes, modal over the active window.
+// The real input and message boxes, modal over the active window, each wide
+// enough for the title that the desktop's title bar shows.
 
 #include "dialogprovider.h"
 

@@ -8,10 +8,14 @@
 #include "scripteddialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 
 #include <functional>
@@ -158,6 +162,72 @@ INSTANTIATE_TEST_SUITE_P(Styles, RealMessageBox, testing::Values(
                pressEnter, forms::messagebox::yes, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No},
     MessageRow{"QuestionNoGivesNo", forms::messagebox::yesNo + forms::messagebox::question, clickNo,
                forms::messagebox::no, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}
+), RowName());
+
+// The title bar's minimum beside the title: the window's icon and its
+// minimise, maximise and close buttons, each a square of the bar's height.
+int titleBarMinimum(const QWidget &box)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&box);
+    bar.titleBarFlags = box.windowFlags();
+    const int square = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &box);
+    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+    return titleFont.horizontalAdvance(box.windowTitle()) + 4 * square;
+}
+
+struct TitleRow : NamedRow
+{
+    const char *title;
+    // Shows the box with that title: the program's title for an input box.
+    void (*show)(forms::Dialogs &dialogs, const QString &title);
+};
+
+void showInputBox(forms::Dialogs &dialogs, const QString &)
+{
+    dialogs.inputBox(prompt);
+}
+
+void showWarning(forms::Dialogs &dialogs, const QString &title)
+{
+    dialogs.messageBox(QStringLiteral("?"), forms::messagebox::okOnly, title);
+}
+
+void showQuestion(forms::Dialogs &dialogs, const QString &title)
+{
+    dialogs.messageBox(QStringLiteral("Вы хотите?"), forms::messagebox::yesNo + forms::messagebox::question,
+                              title);
+}
+
+class BoxWidth : public testing::TestWithParam<TitleRow>
+{
+};
+
+TEST_P(BoxWidth, HoldsTheWholeTitleBesideTheTitleBarsIconAndButtons)
+{
+    const QString title = QString::fromUtf8(GetParam().title);
+    forms::Dialogs dialogs(title);
+    QString shownTitle;
+    int width = 0;
+    int needed = 0;
+    ModalAnswerer answerer([&](QWidget &box) {
+        shownTitle = box.windowTitle();
+        width = box.width();
+        needed = titleBarMinimum(box);
+        static_cast<QDialog &>(box).reject();
+    });
+    GetParam().show(dialogs, title);
+    ASSERT_TRUE(answerer.boxWasShown());
+    EXPECT_EQ(shownTitle, title);
+    EXPECT_GE(width, needed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxWidth, testing::Values(
+    TitleRow{"InputBoxWithTheProgramTitle", "Вписанный многоугольник", showInputBox},
+    TitleRow{"WarningWithOneButton", "Моя программа", showWarning},
+    TitleRow{"ExitQuestion", "Моя программа", showQuestion},
+    TitleRow{"TitleLongerThanAnyPrompt", "Задача о нахождении радиуса окружности с вписанным многоугольником",
+             showQuestion}
 ), RowName());
 
 struct UnsupportedRow : NamedRow
