@@ -11,6 +11,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -220,11 +221,25 @@ void Form::showForm()
     floatstatus::preserving([this] {
         if (!loaded)
             load();
-        const bool opening = !isVisible();
-        show();
-        if (opening && firstTabStop)
-            firstTabStop->setFocus(Qt::OtherFocusReason);
+        if (isVisible()) {
+            // As desktop programs do: what the caller prints next must be in sight.
+            raise();
+        } else {
+            show();
+            if (firstTabStop)
+                firstTabStop->setFocus(Qt::OtherFocusReason);
+        }
+        activate();
     });
+}
+
+// The desktop confirms an activation only later. A box asked for before then
+// would sit over the window that was active, and a window manager raises that
+// window, with its box, back above this one.
+void Form::activate()
+{
+    activateWindow();
+    QApplication::setActiveWindow(this);
 }
 
 void Form::closeEvent(QCloseEvent *event)

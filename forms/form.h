@@ -26,7 +26,8 @@ public:
     Form(FormDescription description, Session &session);
     ~Form() override;
 
-    // Loads the window if it is not loaded, then shows it, modeless.
+    // Loads the window if it is not loaded, then shows it, modeless, in front
+    // of the program's other windows and active.
     void showForm();
     bool isLoaded() const { return loaded; }
 
@@ -63,6 +64,7 @@ private:
     void buildControls();
     void load();
     void placeWindow();
+    void activate();
     int menuHeight() const;
 
     FormDescription stored;

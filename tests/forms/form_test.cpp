@@ -374,26 +374,110 @@ TEST_F(FormTest, CloseRequestedDuringAHandlerWaitsForItsEnd)
     EXPECT_FALSE(form.isLoaded());
 }
 
-// Signals an invalid operation whenever the watched widget is shown, as Qt's layout may.
-class FaultOnShow : public QObject
+// Counts the events of one kind that the watched widget gets.
+class EventCounter : public QObject
 {
 public:
+    explicit EventCounter(QEvent::Type type) : type(type) {}
+
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == type)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+
+private:
+    QEvent::Type type;
+};
+
+struct InFrontRow : NamedRow
+{
+    bool shownBefore;
+    int raises; // a window opened comes up in front without one
+};
+
+class ShownInFront : public FormTest, public testing::WithParamInterface<InFrontRow>
+{
+};
+
+// Active at once, not only once the desktop confirms it: a box asked for
+// next must sit over this window.
+TEST_P(ShownInFront, ShowingLeavesTheWindowInFrontOfAnotherAndActive)
+{
+    if (GetParam().shownBefore)
+        showActive();
+    QWidget other; // another window, opened over it
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    EventCounter raised(QEvent::ZOrderChange);
+    form.installEventFilter(&raised);
+
+    form.showForm();
+
+    EXPECT_EQ(raised.count, GetParam().raises);
+    EXPECT_EQ(QApplication::activeWindow(), &form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShownInFront, testing::Values(
+    InFrontRow{"Opening", false, 0},
+    InFrontRow{"AlreadyShown", true, 1}
+), RowName());
+
+// Signals an invalid operation whenever the watched widget gets an event of
+// one kind, as Qt's own arithmetic may.
+class FaultOn : public QObject
+{
+public:
+    explicit FaultOn(QEvent::Type type) : type(type) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == type)
             signalInvalid();
         return false;
     }
+
+private:
+    QEvent::Type type;
 };
 
-TEST_F(FormTest, ShowingKeepsTheCallersFloatStatus)
+struct FaultRow : NamedRow
 {
-    FaultOnShow faultOnShow;
-    form.installEventFilter(&faultOnShow);
-    forms::floatstatus::clear();
+    QEvent::Type faultOn;  // an event of the window's
+    bool shownBefore;
+    void (*call)(forms::Form &form);
+};
+
+void showForm(forms::Form &form)
+{
     form.showForm();
+}
+
+class CallWithAFault : public FormTest, public testing::WithParamInterface<FaultRow>
+{
+};
+
+TEST_P(CallWithAFault, KeepsTheCallersFloatStatus)
+{
+    const FaultRow &row = GetParam();
+    if (row.shownBefore)
+        showActive();
+    FaultOn fault(row.faultOn);
+    form.installEventFilter(&fault);
+    forms::floatstatus::clear();
+    row.call(form);
     EXPECT_FALSE(forms::floatstatus::faulted());
 }
+
+INSTANTIATE_TEST_SUITE_P(Calls, CallWithAFault, testing::Values(
+    FaultRow{"ShowingAWindow", QEvent::Show, false, showForm},
+    FaultRow{"ShowingAShownWindow", QEvent::ZOrderChange, true, showForm}
+), RowName());
 
 struct TextCallRow : NamedRow
 {
