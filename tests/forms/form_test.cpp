@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QThread>
 #include <QVariant>
 
 #include <functional>
@@ -448,14 +449,37 @@ private:
 
 struct FaultRow : NamedRow
 {
-    QEvent::Type faultOn;  // an event of the window's
+    QEvent::Type faultOn;
+    QWidget &(*watched)(forms::Form &form);
     bool shownBefore;
     void (*call)(forms::Form &form);
 };
 
+QWidget &theWindow(forms::Form &form)
+{
+    return form;
+}
+
+QWidget &itsClientArea(forms::Form &form)
+{
+    return *form.clientArea();
+}
+
 void showForm(forms::Form &form)
 {
     form.showForm();
+}
+
+// Prints until a print shows its frame at once, as a long run of prints does
+// every so often.
+void printUntilAFrameIsShown(forms::Form &form)
+{
+    const int before = form.canvas().framesShown();
+    for (int line = 0; line < 1000 && form.canvas().framesShown() == before; ++line) {
+        QThread::msleep(1);
+        form.print(QStringLiteral("Привет"));
+    }
+    EXPECT_GT(form.canvas().framesShown(), before) << "no print showed a frame";
 }
 
 class CallWithAFault : public FormTest, public testing::WithParamInterface<FaultRow>
@@ -468,15 +492,16 @@ TEST_P(CallWithAFault, KeepsTheCallersFloatStatus)
     if (row.shownBefore)
         showActive();
     FaultOn fault(row.faultOn);
-    form.installEventFilter(&fault);
+    row.watched(form).installEventFilter(&fault);
     forms::floatstatus::clear();
     row.call(form);
     EXPECT_FALSE(forms::floatstatus::faulted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, CallWithAFault, testing::Values(
-    FaultRow{"ShowingAWindow", QEvent::Show, false, showForm},
-    FaultRow{"ShowingAShownWindow", QEvent::ZOrderChange, true, showForm}
+    FaultRow{"ShowingAWindow", QEvent::Show, theWindow, false, showForm},
+    FaultRow{"ShowingAShownWindow", QEvent::ZOrderChange, theWindow, true, showForm},
+    FaultRow{"PrintingOnAShownWindow", QEvent::Paint, itsClientArea, true, printUntilAFrameIsShown}
 ), RowName());
 
 struct TextCallRow : NamedRow
