@@ -12,13 +12,14 @@
 int main(int argc, char *argv[])
 {
     forms::Runtime runtime(argc, argv, programInfo());
+    forms::Session &session = runtime.session();
 
-    forms::FormRef<Frm2> frm2;
+    forms::FormRef<Frm2> frm2(session);
     std::optional<Frm1> frm1;
     try {
-        frm1.emplace(frm2);
+        frm1.emplace(session, frm2);
     } catch (const forms::RuntimeError &error) {
-        forms::reportError(error);
+        session.reportError(error);
         return 1;
     }
     frm1->showForm();

@@ -16,6 +16,7 @@
 #include "programinfo.h"
 #include "runtime.h"
 #include "scripteddialogs.h"
+#include "session.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -123,7 +124,7 @@ struct Run
 class Bench
 {
 public:
-    Bench() : window(frm2)
+    explicit Bench(forms::Session &session) : dialogs(session.dialogs()), frm2(session), window(session, frm2)
     {
         window.showForm();
         QCoreApplication::processEvents();
@@ -169,7 +170,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     forms::Runtime runtime(argc, argv, programInfo());
-    Bench bench;
+    Bench bench(runtime.session());
 
     int status = 0;
     for (const Case &c : {Case{"100", "5"}, Case{"1000", "5"}, Case{"10000", "5"}, Case{"32766.5", "5"}}) {

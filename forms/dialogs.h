@@ -1,37 +1,36 @@
 #pragma once
-// Modal input boxes and message boxes, answered by the user or, in tests, by a
-// provider that stands in for the user.
+// The program's input and message boxes: the real ones, or those of a provider
+// that a test installs. An input box has no title of its own and shows the
+// program's title.
+
+#include "dialogprovider.h"
+#include "standarddialogs.h"
 
 #include <QString>
 
 namespace forms {
 
-namespace messagebox {
-inline constexpr int okOnly = 0;
-inline constexpr int yesNo = 4;
-inline constexpr int critical = 16;
-inline constexpr int question = 32;
-
-inline constexpr int ok = 1;
-inline constexpr int yes = 6;
-inline constexpr int no = 7;
-} // namespace messagebox
-
-class DialogProvider
+class Dialogs
 {
 public:
-    virtual ~DialogProvider() = default;
-    // The text typed; the empty text on Cancel.
-    virtual QString inputBox(const QString &prompt, const QString &title) = 0;
-    // The button pressed: 1 OK, 6 Yes, 7 No.
-    virtual int messageBox(const QString &prompt, int style, const QString &title) = 0;
+    explicit Dialogs(QString programTitle);
+    Dialogs(const Dialogs &) = delete;
+    Dialogs &operator=(const Dialogs &) = delete;
+
+    // Installs the provider that answers from now on; null brings back the real boxes.
+    void setProvider(DialogProvider *provider);
+
+    QString inputBox(const QString &prompt);
+    int messageBox(const QString &prompt, int style, const QString &title);
+
+    const QString &programTitle() const { return defaultTitle; }
+
+private:
+    DialogProvider &answering();
+
+    StandardDialogs standard;
+    DialogProvider *provider = nullptr;
+    QString defaultTitle;
 };
-
-// Installs the provider that answers from now on; null brings back the real boxes.
-void setDialogProvider(DialogProvider *provider);
-
-// Shows the program's title, since the box has none of its own.
-QString inputBox(const QString &prompt);
-int messageBox(const QString &prompt, int style, const QString &title);
 
 } // namespace forms

@@ -5,12 +5,13 @@
 #include "fontobject.h"
 #include "label.h"
 #include "picturebox.h"
-#include "runtime.h"
 #include "runtimeerror.h"
+#include "session.h"
 #include "textbox.h"
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -122,8 +123,8 @@ void applyCaption(QWidget *widget, ControlKind kind, const QString &caption)
 
 } // namespace
 
-Form::Form(FormDescription description)
-    : stored(std::move(description))
+Form::Form(FormDescription description, Session &session)
+    : stored(std::move(description)), programSession(session)
 {
     setWindowTitle(stored.caption);
     if (stored.font)
@@ -220,18 +221,32 @@ void Form::showForm()
     floatstatus::preserving([this] {
         if (!loaded)
             load();
-        const bool opening = !isVisible();
-        show();
-        if (opening && firstTabStop)
-            firstTabStop->setFocus(Qt::OtherFocusReason);
+        if (isVisible()) {
+            // As desktop programs do: what the caller prints next must be in sight.
+            raise();
+        } else {
+            show();
+            if (firstTabStop)
+                firstTabStop->setFocus(Qt::OtherFocusReason);
+        }
+        activate();
     });
+}
+
+// The desktop confirms an activation only later. A box asked for before then
+// would sit over the window that was active, and a window manager raises that
+// window, with its box, back above this one.
+void Form::activate()
+{
+    activateWindow();
+    QApplication::setActiveWindow(this);
 }
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    if (isHandlerRunning()) {
+    if (programSession.isHandlerRunning()) {
         event->ignore();
-        closeWhenHandlerEnds(this);
+        programSession.closeWhenHandlerEnds(this);
         return;
     }
     event->accept();
@@ -250,6 +265,11 @@ void Form::print(const QString &text)
         const int lineHeight = client->canvas().text(drawAt.x(), drawAt.y(), text, printFont, palette().color(QPalette::WindowText));
         drawAt = QPoint(0, drawAt.y() + lineHeight);
     });
+}
+
+Dialogs &Form::dialogs() const
+{
+    return programSession.dialogs();
 }
 
 QWidget *Form::clientArea() const

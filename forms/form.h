@@ -1,6 +1,6 @@
 #pragma once
-// A window built from its stored description. Closing it unloads it; showing
-// it again loads it afresh from the description.
+// A window built from its stored description on the program's session.
+// Closing it unloads it; showing it again loads it afresh from the description.
 
 #include "canvas.h"
 #include "formdescription.h"
@@ -14,17 +14,20 @@ class QMenuBar;
 
 namespace forms {
 
+class Dialogs;
 class FontObject;
+class Session;
 
 class Form : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Form(FormDescription description);
+    Form(FormDescription description, Session &session);
     ~Form() override;
 
-    // Loads the window if it is not loaded, then shows it, modeless.
+    // Loads the window if it is not loaded, then shows it, modeless, in front
+    // of the program's other windows and active.
     void showForm();
     bool isLoaded() const { return loaded; }
 
@@ -37,6 +40,9 @@ public:
     QMenuBar *menus() const { return menuBar; }
     QWidget *clientArea() const;
     const FormDescription &description() const { return stored; }
+    Session &session() const { return programSession; }
+    // The boxes that the window's handlers show.
+    Dialogs &dialogs() const;
 
     FontObject fontObject();
     void setPrintFont(const QFont &font) { printFont = font; }
@@ -58,9 +64,11 @@ private:
     void buildControls();
     void load();
     void placeWindow();
+    void activate();
     int menuHeight() const;
 
     FormDescription stored;
+    Session &programSession;
     QMenuBar *menuBar = nullptr;
     ClientArea *client = nullptr;
     QHash<QString, QWidget *> controls;

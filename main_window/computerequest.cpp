@@ -86,7 +86,7 @@ void ComputeRequest::run()
 float ComputeRequest::askStartRadius()
 {
     for (;;) {
-        const double radius = forms::numberFromText(forms::inputBox(startRadiusPrompt));
+        const double radius = forms::numberFromText(w.dialogs().inputBox(startRadiusPrompt));
         // Also refuses an infinity, so no start radius overflows a single.
         if (std::fabs(radius) <= startRadiusLimit)
             return single(radius);
@@ -97,7 +97,7 @@ float ComputeRequest::askStartRadius()
 std::uint8_t ComputeRequest::askVertexCount()
 {
     for (;;) {
-        const double count = forms::numberFromText(forms::inputBox(vertexCountPrompt));
+        const double count = forms::numberFromText(w.dialogs().inputBox(vertexCountPrompt));
         const double rounded = forms::roundHalfEven(count);
         if (rounded > maxVertices)
             warn(tooManyVertices);
@@ -112,7 +112,7 @@ void ComputeRequest::warn(const QString &message)
 {
     w.sMessage = message;
     w.nButtons = forms::messagebox::okOnly;
-    w.nResult = std::int16_t(forms::messageBox(w.sMessage, w.nButtons, messageTitle));
+    w.nResult = std::int16_t(w.dialogs().messageBox(w.sMessage, w.nButtons, messageTitle));
 }
 
 // x runs from -R0 at the left edge to R0 at the right, y from R0 at the top to

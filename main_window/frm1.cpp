@@ -7,14 +7,14 @@
 #include "frm1layout.h"
 #include "label.h"
 #include "picturebox.h"
-#include "runtime.h"
+#include "session.h"
 #include "textbox.h"
 
 #include <QAction>
 #include <QVariant>
 
-Frm1::Frm1(forms::FormRef<Frm2> &frm2)
-    : forms::Form(frm1Description()),
+Frm1::Frm1(forms::Session &session, forms::FormRef<Frm2> &frm2)
+    : forms::Form(frm1Description(), session),
       Command1(control<forms::CommandButton>(QStringLiteral("Command1"))),
       Text1(control<forms::TextBox>(QStringLiteral("Text1"))),
       txt1(control<forms::TextBox>(QStringLiteral("txt1"))),
@@ -29,9 +29,9 @@ Frm1::Frm1(forms::FormRef<Frm2> &frm2)
       mnuteor(menuItem(QStringLiteral("mnuteor"))),
       frm2(frm2)
 {
-    forms::bindClick(cmd1, this, &Frm1::cmd1Click);
-    forms::bindClick(Command1, this, &Frm1::command1Click);
-    forms::bindClick(mnuteor, this, &Frm1::mnuteorClick);
+    session.bindClick(cmd1, this, &Frm1::cmd1Click);
+    session.bindClick(Command1, this, &Frm1::command1Click);
+    session.bindClick(mnuteor, this, &Frm1::mnuteorClick);
 }
 
 void Frm1::cmd1Click()
@@ -56,7 +56,7 @@ void Frm1::exitQuestion()
 {
     sMessage = QStringLiteral("Вы хотите?");
     nButtons = forms::messagebox::yesNo + forms::messagebox::question;
-    nResult = std::int16_t(forms::messageBox(sMessage, nButtons, messageTitle));
+    nResult = std::int16_t(dialogs().messageBox(sMessage, nButtons, messageTitle));
     if (nResult == forms::messagebox::yes)
-        forms::endProgram();
+        session().endProgram();
 }

@@ -27,7 +27,7 @@ class Frm1 : public forms::Form
     Q_OBJECT
 
 public:
-    explicit Frm1(forms::FormRef<Frm2> &frm2);
+    Frm1(forms::Session &session, forms::FormRef<Frm2> &frm2);
 
     // The answer of the last message box: 1 OK, 6 Yes, 7 No.
     std::int16_t nResult = 0;

@@ -63,10 +63,11 @@ int main(int argc, char *argv[])
     QStringList answers;
     for (int i = firstAnswer; i < argc; ++i)
         answers << QString::fromLocal8Bit(argv[i]);
-    ScriptedDialogs dialogs(answers);
+    forms::Session &session = runtime.session();
+    ScriptedDialogs dialogs(session.dialogs(), answers);
 
-    forms::FormRef<Frm2> frm2;
-    Frm1 frm1(frm2);
+    forms::FormRef<Frm2> frm2(session);
+    Frm1 frm1(session, frm2);
     frm1.setWalkOptions({scalar ? WalkPath::Baseline : WalkPath::Fastest});
     frm1.showForm();
     auto *picGraph = frm1.control<forms::PictureBox>(QStringLiteral("picGraph"));
@@ -87,5 +88,5 @@ int main(int argc, char *argv[])
     };
     std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).constData(), stdout);
     std::fputc('\n', stdout);
-    return forms::hasEnded() ? 1 : 0;
+    return session.hasEnded() ? 1 : 0;
 }

@@ -16,7 +16,7 @@ forms::FormDescription frm2Description()
 
 } // namespace
 
-Frm2::Frm2()
-    : forms::Form(frm2Description())
+Frm2::Frm2(forms::Session &session)
+    : forms::Form(frm2Description(), session)
 {
 }

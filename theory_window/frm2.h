@@ -8,5 +8,5 @@ class Frm2 : public forms::Form
     Q_OBJECT
 
 public:
-    Frm2();
+    explicit Frm2(forms::Session &session);
 };

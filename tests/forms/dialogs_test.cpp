@@ -1,16 +1,21 @@
-// The real input and message boxes, answered from the keyboard.
+// The real input and message boxes, answered from the keyboard, and the
+// provider that stands in for them.
 
 #include "dialogs.h"
 
 #include "floatstatus.h"
 #include "formstest.h"
-#include "runtime.h"
+#include "scripteddialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 
 #include <functional>
@@ -59,6 +64,8 @@ struct InputRow : NamedRow
 
 class RealInputBox : public testing::TestWithParam<InputRow>
 {
+protected:
+    forms::Dialogs dialogs{testTitle};
 };
 
 TEST_P(RealInputBox, GivesTheTypedTextOnOkOnly)
@@ -74,10 +81,10 @@ TEST_P(RealInputBox, GivesTheTypedTextOnOkOnly)
         type(*edit, QString::fromUtf8(row.typed));
         sendKey(*edit, row.closingKey);
     });
-    const QString answer = forms::inputBox(prompt);
+    const QString answer = dialogs.inputBox(prompt);
     ASSERT_TRUE(answerer.boxWasShown());
     EXPECT_EQ(answer, QString::fromUtf8(row.expected));
-    EXPECT_EQ(title, forms::programTitle());
+    EXPECT_EQ(title, testTitle);
     EXPECT_EQ(label, prompt);
     EXPECT_EQ(startText, QString());
 }
@@ -115,6 +122,8 @@ void clickNo(QMessageBox &box)
 
 class RealMessageBox : public testing::TestWithParam<MessageRow>
 {
+protected:
+    forms::Dialogs dialogs{testTitle};
 };
 
 TEST_P(RealMessageBox, ShowsTheStyleAndGivesTheButtonPressed)
@@ -133,7 +142,7 @@ TEST_P(RealMessageBox, ShowsTheStyleAndGivesTheButtonPressed)
         buttons = box.standardButtons();
         row.answer(box);
     });
-    const int answer = forms::messageBox(text, row.style, title);
+    const int answer = dialogs.messageBox(text, row.style, title);
     ASSERT_TRUE(answerer.boxWasShown());
     EXPECT_EQ(answer, row.expected);
     EXPECT_EQ(shownText, text);
@@ -155,6 +164,72 @@ INSTANTIATE_TEST_SUITE_P(Styles, RealMessageBox, testing::Values(
                forms::messagebox::no, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No}
 ), RowName());
 
+// The title bar's minimum beside the title: the window's icon and its
+// minimise, maximise and close buttons, each a square of the bar's height.
+int titleBarMinimum(const QWidget &box)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&box);
+    bar.titleBarFlags = box.windowFlags();
+    const int square = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &box);
+    const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+    return titleFont.horizontalAdvance(box.windowTitle()) + 4 * square;
+}
+
+struct TitleRow : NamedRow
+{
+    const char *title;
+    // Shows the box with that title: the program's title for an input box.
+    void (*show)(forms::Dialogs &dialogs, const QString &title);
+};
+
+void showInputBox(forms::Dialogs &dialogs, const QString &)
+{
+    dialogs.inputBox(prompt);
+}
+
+void showWarning(forms::Dialogs &dialogs, const QString &title)
+{
+    dialogs.messageBox(QStringLiteral("?"), forms::messagebox::okOnly, title);
+}
+
+void showQuestion(forms::Dialogs &dialogs, const QString &title)
+{
+    dialogs.messageBox(QStringLiteral("Вы хотите?"), forms::messagebox::yesNo + forms::messagebox::question,
+                              title);
+}
+
+class BoxWidth : public testing::TestWithParam<TitleRow>
+{
+};
+
+TEST_P(BoxWidth, HoldsTheWholeTitleBesideTheTitleBarsIconAndButtons)
+{
+    const QString title = QString::fromUtf8(GetParam().title);
+    forms::Dialogs dialogs(title);
+    QString shownTitle;
+    int width = 0;
+    int needed = 0;
+    ModalAnswerer answerer([&](QWidget &box) {
+        shownTitle = box.windowTitle();
+        width = box.width();
+        needed = titleBarMinimum(box);
+        static_cast<QDialog &>(box).reject();
+    });
+    GetParam().show(dialogs, title);
+    ASSERT_TRUE(answerer.boxWasShown());
+    EXPECT_EQ(shownTitle, title);
+    EXPECT_GE(width, needed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxWidth, testing::Values(
+    TitleRow{"InputBoxWithTheProgramTitle", "Вписанный многоугольник", showInputBox},
+    TitleRow{"WarningWithOneButton", "Моя программа", showWarning},
+    TitleRow{"ExitQuestion", "Моя программа", showQuestion},
+    TitleRow{"TitleLongerThanAnyPrompt", "Задача о нахождении радиуса окружности с вписанным многоугольником",
+             showQuestion}
+), RowName());
+
 struct UnsupportedRow : NamedRow
 {
     int style;
@@ -162,12 +237,14 @@ struct UnsupportedRow : NamedRow
 
 class UnsupportedStyle : public testing::TestWithParam<UnsupportedRow>
 {
+protected:
+    forms::Dialogs dialogs{testTitle};
 };
 
 TEST_P(UnsupportedStyle, IsAFailedCallAndShowsNoBox)
 {
     ModalAnswerer answerer([](QWidget &box) { static_cast<QDialog &>(box).reject(); });
-    const auto error = errorRaisedBy([] { forms::messageBox(QStringLiteral("?"), GetParam().style, {}); });
+    const auto error = errorRaisedBy([this] { dialogs.messageBox(QStringLiteral("?"), GetParam().style, {}); });
     EXPECT_EQ(error, forms::RuntimeError::Kind::CallFailed);
     EXPECT_FALSE(answerer.boxWasShown());
 }
@@ -177,12 +254,27 @@ INSTANTIATE_TEST_SUITE_P(Styles, UnsupportedStyle, testing::Values(
     UnsupportedRow{"ExclamationIcon", 48}
 ), RowName());
 
+TEST(InstalledProvider, AnswersInPlaceOfTheRealBoxesUntilRemoved)
+{
+    forms::Dialogs dialogs(testTitle);
+    {
+        ScriptedDialogs scripted(dialogs, {QStringLiteral("5")}, forms::messagebox::no);
+        EXPECT_EQ(dialogs.inputBox(prompt), QStringLiteral("5"));
+        EXPECT_EQ(dialogs.messageBox(prompt, forms::messagebox::yesNo, QStringLiteral("Моя программа")),
+                  forms::messagebox::no);
+        EXPECT_EQ(scripted.inputTitles, QStringList{testTitle});
+        ASSERT_EQ(scripted.messages.size(), 1u);
+        EXPECT_EQ(scripted.messages[0].title, QStringLiteral("Моя программа"));
+    }
+    ModalAnswerer answerer([](QWidget &box) { static_cast<QDialog &>(box).reject(); });
+    EXPECT_EQ(dialogs.inputBox(prompt), QString());
+    EXPECT_TRUE(answerer.boxWasShown());
+}
+
 // Stands in for boxes whose event loop leaves a fault of Qt's own arithmetic.
 class FaultingDialogs : public forms::DialogProvider
 {
 public:
-    FaultingDialogs() { forms::setDialogProvider(this); }
-    ~FaultingDialogs() override { forms::setDialogProvider(nullptr); }
 
     QString inputBox(const QString &, const QString &) override
     {
@@ -199,7 +291,7 @@ public:
 
 struct BoxCallRow : NamedRow
 {
-    std::function<void()> call;
+    std::function<void(forms::Dialogs &)> call;
 };
 
 class BoxCall : public testing::TestWithParam<BoxCallRow>
@@ -208,15 +300,17 @@ class BoxCall : public testing::TestWithParam<BoxCallRow>
 
 TEST_P(BoxCall, KeepsTheCallersFloatStatus)
 {
-    FaultingDialogs dialogs;
+    forms::Dialogs dialogs(testTitle);
+    FaultingDialogs faulting;
+    dialogs.setProvider(&faulting);
     forms::floatstatus::clear();
-    GetParam().call();
+    GetParam().call(dialogs);
     EXPECT_FALSE(forms::floatstatus::faulted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxCall, testing::Values(
-    BoxCallRow{"InputBox", [] { forms::inputBox(prompt); }},
-    BoxCallRow{"MessageBox", [] { forms::messageBox(prompt, forms::messagebox::okOnly, {}); }}
+    BoxCallRow{"InputBox", [](forms::Dialogs &dialogs) { dialogs.inputBox(prompt); }},
+    BoxCallRow{"MessageBox", [](forms::Dialogs &dialogs) { dialogs.messageBox(prompt, forms::messagebox::okOnly, {}); }}
 ), RowName());
 
 } // namespace

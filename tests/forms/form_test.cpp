@@ -6,7 +6,7 @@
 #include "formstest.h"
 #include "label.h"
 #include "picturebox.h"
-#include "runtime.h"
+#include "session.h"
 #include "textbox.h"
 
 #include <QAction>
@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QThread>
 #include <QVariant>
 
 #include <functional>
@@ -112,7 +113,8 @@ protected:
     QRgb clientPixel(QPoint at) const { return form.clientArea()->grab().toImage().pixel(at); }
     int printLineHeight() const { return QFontMetrics(form.currentPrintFont()).height(); }
 
-    forms::Form form{testWindow()};
+    forms::Session session{testTitle};
+    forms::Form form{testWindow(), session};
 };
 
 struct PlacementRow : NamedRow
@@ -126,7 +128,8 @@ class FormPlacement : public testing::TestWithParam<PlacementRow>
 
 TEST_P(FormPlacement, ClientAreaStandsAtItsStoredPlace)
 {
-    forms::Form form(GetParam().menu ? withMenu(testWindow()) : testWindow());
+    forms::Session session(testTitle);
+    forms::Form form(GetParam().menu ? withMenu(testWindow()) : testWindow(), session);
     form.showForm();
     EXPECT_EQ(clientOnScreen(form), QRect(100, 100, 400, 300));
 }
@@ -169,7 +172,8 @@ TEST_F(FormTest, CaptionsAndTextsAsStored)
 
 TEST(FormMenus, BarHoldsTheStoredMenusAndItems)
 {
-    forms::Form form(withMenu(testWindow()));
+    forms::Session session(testTitle);
+    forms::Form form(withMenu(testWindow()), session);
     ASSERT_NE(form.menus(), nullptr);
     const QList<QAction *> top = form.menus()->actions();
     ASSERT_EQ(top.size(), 1);
@@ -214,7 +218,8 @@ TEST(FormPicture, DrawnAtItsOwnSizeFromTheTopLeftCorner)
 
     forms::FormDescription description = testWindow();
     description.picturePath = path;
-    forms::Form form(description);
+    forms::Session session(testTitle);
+    forms::Form form(description, session);
     form.showForm();
     const QImage shown = form.clientArea()->grab().toImage();
     EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 0, 0));
@@ -227,7 +232,8 @@ TEST(FormPicture, MissingPictureIsAFailedCall)
 {
     forms::FormDescription description = testWindow();
     description.picturePath = QStringLiteral("/nonexistent/picture.bmp");
-    EXPECT_EQ(errorRaisedBy([&] { forms::Form form(description); }), forms::RuntimeError::Kind::CallFailed);
+    forms::Session session(testTitle);
+    EXPECT_EQ(errorRaisedBy([&] { forms::Form form(description, session); }), forms::RuntimeError::Kind::CallFailed);
 }
 
 TEST_F(FormTest, FocusStartsOnTheFirstTabStop)
@@ -360,7 +366,7 @@ TEST_F(FormTest, CloseRequestedDuringAHandlerWaitsForItsEnd)
 {
     form.showForm();
     bool visibleAfterTheRequest = false;
-    forms::runHandler([&] {
+    session.runHandler([&] {
         form.close();
         visibleAfterTheRequest = form.isVisible();
     });
@@ -369,26 +375,134 @@ TEST_F(FormTest, CloseRequestedDuringAHandlerWaitsForItsEnd)
     EXPECT_FALSE(form.isLoaded());
 }
 
-// Signals an invalid operation whenever the watched widget is shown, as Qt's layout may.
-class FaultOnShow : public QObject
+// Counts the events of one kind that the watched widget gets.
+class EventCounter : public QObject
 {
 public:
+    explicit EventCounter(QEvent::Type type) : type(type) {}
+
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Show)
+        if (event->type() == type)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+
+private:
+    QEvent::Type type;
+};
+
+struct InFrontRow : NamedRow
+{
+    bool shownBefore;
+    int raises; // a window opened comes up in front without one
+};
+
+class ShownInFront : public FormTest, public testing::WithParamInterface<InFrontRow>
+{
+};
+
+// Active at once, not only once the desktop confirms it: a box asked for
+// next must sit over this window.
+TEST_P(ShownInFront, ShowingLeavesTheWindowInFrontOfAnotherAndActive)
+{
+    if (GetParam().shownBefore)
+        showActive();
+    QWidget other; // another window, opened over it
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    EventCounter raised(QEvent::ZOrderChange);
+    form.installEventFilter(&raised);
+
+    form.showForm();
+
+    EXPECT_EQ(raised.count, GetParam().raises);
+    EXPECT_EQ(QApplication::activeWindow(), &form);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShownInFront, testing::Values(
+    InFrontRow{"Opening", false, 0},
+    InFrontRow{"AlreadyShown", true, 1}
+), RowName());
+
+// Signals an invalid operation whenever the watched widget gets an event of
+// one kind, as Qt's own arithmetic may.
+class FaultOn : public QObject
+{
+public:
+    explicit FaultOn(QEvent::Type type) : type(type) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == type)
             signalInvalid();
         return false;
     }
+
+private:
+    QEvent::Type type;
 };
 
-TEST_F(FormTest, ShowingKeepsTheCallersFloatStatus)
+struct FaultRow : NamedRow
 {
-    FaultOnShow faultOnShow;
-    form.installEventFilter(&faultOnShow);
-    forms::floatstatus::clear();
+    QEvent::Type faultOn;
+    QWidget &(*watched)(forms::Form &form);
+    bool shownBefore;
+    void (*call)(forms::Form &form);
+};
+
+QWidget &theWindow(forms::Form &form)
+{
+    return form;
+}
+
+QWidget &itsClientArea(forms::Form &form)
+{
+    return *form.clientArea();
+}
+
+void showForm(forms::Form &form)
+{
     form.showForm();
+}
+
+// Prints until a print shows its frame at once, as a long run of prints does
+// every so often.
+void printUntilAFrameIsShown(forms::Form &form)
+{
+    const int before = form.canvas().framesShown();
+    for (int line = 0; line < 1000 && form.canvas().framesShown() == before; ++line) {
+        QThread::msleep(1);
+        form.print(QStringLiteral("Привет"));
+    }
+    EXPECT_GT(form.canvas().framesShown(), before) << "no print showed a frame";
+}
+
+class CallWithAFault : public FormTest, public testing::WithParamInterface<FaultRow>
+{
+};
+
+TEST_P(CallWithAFault, KeepsTheCallersFloatStatus)
+{
+    const FaultRow &row = GetParam();
+    if (row.shownBefore)
+        showActive();
+    FaultOn fault(row.faultOn);
+    row.watched(form).installEventFilter(&fault);
+    forms::floatstatus::clear();
+    row.call(form);
     EXPECT_FALSE(forms::floatstatus::faulted());
 }
+
+INSTANTIATE_TEST_SUITE_P(Calls, CallWithAFault, testing::Values(
+    FaultRow{"ShowingAWindow", QEvent::Show, theWindow, false, showForm},
+    FaultRow{"ShowingAShownWindow", QEvent::ZOrderChange, theWindow, true, showForm},
+    FaultRow{"PrintingOnAShownWindow", QEvent::Paint, itsClientArea, true, printUntilAFrameIsShown}
+), RowName());
 
 struct TextCallRow : NamedRow
 {
@@ -450,7 +564,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FontDefaultMember, testing::Values(
 
 TEST(FontObject, OutlivingItsWindowIsAFailedCall)
 {
-    auto form = std::make_unique<forms::Form>(testWindow());
+    forms::Session session(testTitle);
+    auto form = std::make_unique<forms::Form>(testWindow(), session);
     forms::FontObject font = form->fontObject();
     form.reset();
     EXPECT_EQ(errorRaisedBy([&] { font.putDefault(24); }), forms::RuntimeError::Kind::CallFailed);

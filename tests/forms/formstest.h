@@ -26,6 +26,10 @@ inline void PrintTo(RuntimeError::Kind kind, std::ostream *out)
 
 } // namespace forms
 
+// The title of the sessions that the tests build their windows and boxes on,
+// each test a session of its own.
+inline const QString testTitle = QStringLiteral("Проверка");
+
 // Stored colours, 0x00BBGGRR.
 inline constexpr forms::Colour red = 0x000000FF;
 inline constexpr forms::Colour green = 0x0000FF00;

@@ -3,12 +3,13 @@
 
 #include "commandbutton.h"
 #include "dialogs.h"
+#include "eventloop.h"
 #include "formref.h"
 #include "frm1.h"
 #include "frm2.h"
 #include "programtexts.h"
-#include "runtime.h"
 #include "scripteddialogs.h"
+#include "session.h"
 #include "testtables.h"
 
 #include <QAbstractButton>
@@ -22,9 +23,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -59,16 +57,24 @@ QStringList asked(const ScriptedDialogs &dialogs)
     return boxes;
 }
 
-class ExitQuestionNo : public testing::TestWithParam<AskingRow>
+// A shown main window on a session of its own, whose boxes are answered with `answer`.
+class ExitQuestion : public testing::TestWithParam<AskingRow>
 {
 protected:
-    ExitQuestionNo() { frm1.showForm(); }
+    explicit ExitQuestion(int answer) : dialogs(session.dialogs(), {}, answer) { frm1.showForm(); }
+
+    forms::Session session{texts::programTitle};
+    ScriptedDialogs dialogs;
+    forms::FormRef<Frm2> frm2{session};
+    Frm1 frm1{session, frm2};
+};
+
+class ExitQuestionNo : public ExitQuestion
+{
+protected:
+    ExitQuestionNo() : ExitQuestion(forms::messagebox::no) {}
 
     bool theoryShown() { return !frm2.isEmpty() && frm2.get().isVisible(); }
-
-    ScriptedDialogs dialogs{{}, forms::messagebox::no};
-    forms::FormRef<Frm2> frm2;
-    Frm1 frm1{frm2};
 };
 
 TEST_P(ExitQuestionNo, ChangesNothingAndCanBeAskedAgain)
@@ -79,16 +85,13 @@ TEST_P(ExitQuestionNo, ChangesNothingAndCanBeAskedAgain)
     const QString box = question + QStringLiteral(" | style 36 | ") + texts::messageTitle;
     EXPECT_EQ(asked(dialogs), QStringList({box, box}));
     EXPECT_EQ(frm1.nResult, forms::messagebox::no);
-    EXPECT_FALSE(forms::hasEnded());
+    EXPECT_FALSE(session.hasEnded());
     EXPECT_TRUE(frm1.isVisible());
     EXPECT_EQ(theoryShown(), GetParam().opensTheory);
     EXPECT_TRUE(frm1.grab().toImage() == before) << "the main window changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(AskedBy, ExitQuestionNo, testing::ValuesIn(askingRows), RowName());
-
-// The end of the program cannot be undone, so each Yes runs in a child
-// process, which prints what the end left behind and exits.
 
 int shownWindows()
 {
@@ -101,64 +104,26 @@ int shownWindows()
 // Lets the event loop deliver the question, as a click would; gives the loop's status.
 int askFromTheEventLoop(Frm1 &frm1, void (*ask)(Frm1 &))
 {
-    QTimer::singleShot(0, &frm1, [&frm1, ask] { ask(frm1); });
-    // Only ends a loop that the answer failed to end.
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
-    return QCoreApplication::exec();
+    return runFromEventLoop([&frm1, ask] { ask(frm1); });
 }
 
-[[noreturn]] void exitReporting(const QString &report)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(report));
-    std::fflush(stderr);
-    std::_Exit(0);
-}
-
-QString ending(forms::FormRef<Frm2> &frm2, int status)
-{
-    return QStringLiteral("ended %1, windows shown %2, theory made %3, loop gave %4")
-        .arg(int(forms::hasEnded()))
-        .arg(shownWindows())
-        .arg(int(!frm2.isEmpty()))
-        .arg(status);
-}
-
-[[noreturn]] void answerYes(void (*ask)(Frm1 &))
-{
-    ScriptedDialogs dialogs({}, forms::messagebox::yes);
-    forms::FormRef<Frm2> frm2;
-    Frm1 frm1(frm2);
-    frm1.showForm();
-    const int status = askFromTheEventLoop(frm1, ask);
-    exitReporting(QStringLiteral("questions %1, ").arg(dialogs.messages.size()) + ending(frm2, status));
-}
-
-class ExitQuestionYesDeathTest : public testing::TestWithParam<AskingRow>
+class ExitQuestionYes : public ExitQuestion
 {
 protected:
-    ExitQuestionYesDeathTest() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    ExitQuestionYes() : ExitQuestion(forms::messagebox::yes) {}
 };
 
-TEST_P(ExitQuestionYesDeathTest, EndsTheProgramWithAllItsWindows)
+TEST_P(ExitQuestionYes, EndsTheProgramWithAllItsWindows)
 {
-    const std::string expected = std::string("questions 1, ended 1, windows shown 0, theory made ")
-                                 + (GetParam().opensTheory ? "1" : "0") + ", loop gave 0";
-    EXPECT_EXIT(answerYes(GetParam().ask), testing::ExitedWithCode(0), expected);
+    const int status = askFromTheEventLoop(frm1, GetParam().ask);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(session.hasEnded());
+    EXPECT_EQ(shownWindows(), 0);
+    EXPECT_EQ(!frm2.isEmpty(), GetParam().opensTheory);
+    EXPECT_EQ(status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AskedBy, ExitQuestionYesDeathTest, testing::ValuesIn(askingRows), RowName());
-
-QString describeBox(const QMessageBox &box)
-{
-    const bool yesIsDefault = box.defaultButton() && box.defaultButton() == box.button(QMessageBox::Yes);
-    return QStringLiteral("text %1, title %2, icon %3, buttons %4, default %5")
-        .arg(box.text() == question ? QStringLiteral("ok") : QStringLiteral("wrong"))
-        .arg(box.windowTitle() == texts::messageTitle ? QStringLiteral("ok") : QStringLiteral("wrong"))
-        .arg(box.icon() == QMessageBox::Question ? QStringLiteral("question") : QString::number(box.icon()))
-        .arg(box.standardButtons() == (QMessageBox::Yes | QMessageBox::No) ? QStringLiteral("yes/no")
-                                                                            : QString::number(box.standardButtons(), 16))
-        .arg(yesIsDefault ? QStringLiteral("yes") : QStringLiteral("not yes"));
-}
+INSTANTIATE_TEST_SUITE_P(AskedBy, ExitQuestionYes, testing::ValuesIn(askingRows), RowName());
 
 void pressEnter(QWidget *target)
 {
@@ -167,32 +132,45 @@ void pressEnter(QWidget *target)
 }
 
 // The real box, as the user sees it, answered with the Enter key.
-[[noreturn]] void answerWithEnter()
+TEST(ExitQuestionBox, EnterAnswersYesTheDefault)
 {
-    forms::FormRef<Frm2> frm2;
-    Frm1 frm1(frm2);
+    forms::Session session(texts::programTitle);
+    forms::FormRef<Frm2> frm2(session);
+    Frm1 frm1(session, frm2);
     frm1.showForm();
-    QString box = QStringLiteral("no box");
+    bool shown = false;
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool yesIsDefault = false;
     QTimer finder;
     QObject::connect(&finder, &QTimer::timeout, [&] {
-        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!shown)
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
             return;
         finder.stop();
-        box = describeBox(*shown);
-        pressEnter(shown);
+        shown = true;
+        text = box->text();
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        yesIsDefault = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::Yes);
+        pressEnter(box);
     });
     finder.start(10);
-    const int status = askFromTheEventLoop(frm1, clickExitButton);
-    exitReporting(box + QStringLiteral("; ") + ending(frm2, status));
-}
 
-TEST(ExitQuestionBoxDeathTest, EnterAnswersYesTheDefault)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(answerWithEnter(), testing::ExitedWithCode(0),
-                "text ok, title ok, icon question, buttons yes/no, default yes; "
-                "ended 1, windows shown 0, theory made 0, loop gave 0");
+    const int status = askFromTheEventLoop(frm1, clickExitButton);
+
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(text, question);
+    EXPECT_EQ(title, texts::messageTitle);
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(yesIsDefault);
+    EXPECT_TRUE(session.hasEnded());
+    EXPECT_EQ(shownWindows(), 0);
+    EXPECT_TRUE(frm2.isEmpty());
+    EXPECT_EQ(status, 0);
 }
 
 } // namespace

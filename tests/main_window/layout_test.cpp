@@ -7,7 +7,9 @@
 #include "frm2.h"
 #include "label.h"
 #include "picturebox.h"
+#include "programtexts.h"
 #include "scripteddialogs.h"
+#include "session.h"
 #include "testtables.h"
 #include "textbox.h"
 
@@ -240,8 +242,9 @@ protected:
         return frm1.focusWidget() ? frm1.focusWidget()->objectName() : QStringLiteral("nothing");
     }
 
-    forms::FormRef<Frm2> frm2;
-    Frm1 frm1{frm2};
+    forms::Session session{texts::programTitle};
+    forms::FormRef<Frm2> frm2{session};
+    Frm1 frm1{session, frm2};
 };
 
 class ControlLayout : public MainWindow, public testing::WithParamInterface<ControlRow>
@@ -287,7 +290,7 @@ TEST_F(MainWindow, MenusHoldOneItemEachWithoutShortcuts)
 
 TEST_F(MainWindow, WhoWorkedItemDoesNothing)
 {
-    ScriptedDialogs dialogs;
+    ScriptedDialogs dialogs(session.dialogs());
     const QImage before = frm1.grab().toImage();
     frm1.menuItem(QStringLiteral("mnurabota"))->trigger();
     EXPECT_TRUE(dialogs.messages.empty());

@@ -6,7 +6,9 @@
 #include "formref.h"
 #include "frm1.h"
 #include "frm2.h"
+#include "programtexts.h"
 #include "scripteddialogs.h"
+#include "session.h"
 #include "testtables.h"
 
 #include <QAction>
@@ -114,9 +116,10 @@ protected:
         return choices;
     }
 
-    ScriptedDialogs dialogs{{}, forms::messagebox::no};
-    forms::FormRef<Frm2> frm2;
-    Frm1 frm1{frm2};
+    forms::Session session{texts::programTitle};
+    ScriptedDialogs dialogs{session.dialogs(), {}, forms::messagebox::no};
+    forms::FormRef<Frm2> frm2{session};
+    Frm1 frm1{session, frm2};
 };
 
 // grab() repaints the client area, so what it shows is also what a repaint keeps.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the built program in a real X window and checks what reaches the
 # screen. Run it under xvfb-run, one scenario a run:
-#   realwindow.sh startup-exit|compute|titles PROGRAM BACKGROUND_BMP OUTPUT_DIR
+#   realwindow.sh startup-exit|compute|titles|theory-front PROGRAM BACKGROUND_BMP OUTPUT_DIR
 # The screenshots stay in OUTPUT_DIR for a person to look at.
 set -euo pipefail
 
@@ -17,6 +17,10 @@ readonly client_x=264 client_y=193 client_w=924 client_h=663
 readonly plot_inside=653x629+42+18
 readonly result_label=129x33+760+72
 readonly exit_button=113x33+768+8 compute_button=113x33+768+616
+# The menu "Файл" in the menu bar above the client area, and its item "Теория".
+readonly file_menu_x=25 file_menu_y=-9 theory_item_x=45 theory_item_y=12
+# A pixel of the plot area that the theory window covers while it is in front.
+readonly covered_x=436 covered_y=300
 
 readonly yellow='srgb(255,255,128)' red='srgb(255,0,0)' blue='srgb(0,0,255)' green='srgb(0,255,0)'
 readonly window_timeout=20 exit_timeout=10 result_timeout=30 xdotool_timeout=10
@@ -240,6 +244,48 @@ compute() {
     quit
 }
 
+question_gone() {
+    ! visible_window "$exit_title" >/dev/null
+}
+
+# Chooses "Теория" and answers No to the question it asks.
+choose_theory() {
+    local box
+    xdo mousemove --sync $((client_x + file_menu_x)) $((client_y + file_menu_y)) click 1
+    # The menu has no title to wait for.
+    sleep 0.5
+    xdo mousemove --sync $((client_x + theory_item_x)) $((client_y + theory_item_y)) click 1
+    box=$(wait_for_window "$exit_title")
+    xdo windowfocus --sync "$box"
+    xdo key Tab space
+    poll "$window_timeout" question_gone || fail "the question stayed up after No"
+}
+
+plot_covered() {
+    screenshot "$1"
+    [[ $(client_pixel "$1" "$covered_x" "$covered_y") != "$yellow" ]]
+}
+
+plot_in_sight() {
+    ! plot_covered "$1"
+}
+
+# The theory window behind the main window comes to the front when the item is
+# chosen again, so that the new greeting line is in sight.
+theory_front() {
+    local window
+    start_program
+    window=$(wait_for_window "$caption")
+    choose_theory
+    xdo windowraise "$window"
+    poll "$window_timeout" plot_in_sight raised \
+        || fail "the main window did not come above the theory window (see $(shot_file raised))"
+    choose_theory
+    poll "$window_timeout" plot_covered theory-again \
+        || fail "the theory window stayed behind the main window (see $(shot_file theory-again))"
+    quit
+}
+
 titles() {
     local window box
     start_program
@@ -262,6 +308,7 @@ case $scenario in
 startup-exit) startup_exit ;;
 compute) compute ;;
 titles) titles ;;
+theory-front) theory_front ;;
 *) fail "unknown scenario '$scenario'" ;;
 esac
 echo "PASS: $scenario"

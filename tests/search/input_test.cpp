@@ -33,8 +33,8 @@ struct Request
 
 Request compute(const QStringList &answers)
 {
-    RequestDialogs dialogs(answers);
     ComputeWindow window;
+    RequestDialogs dialogs(window, answers);
     RecordingObserver drawing(window.plot());
     window.clickCompute();
     std::vector<forms::DrawingCall> scales;
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 class WatchingDialogs : public RequestDialogs
 {
 public:
-    explicit WatchingDialogs(const ComputeWindow &window) : window(window) {}
+    explicit WatchingDialogs(ComputeWindow &window) : RequestDialogs(window), window(window) {}
 
     QString inputBox(const QString &prompt, const QString &title) override
     {

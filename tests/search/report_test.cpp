@@ -31,8 +31,8 @@ class AcceptedReport : public testing::TestWithParam<ReportRow>
 TEST_P(AcceptedReport, ShowsClosingTextAndValues)
 {
     const ReportRow &row = GetParam();
-    RequestDialogs dialogs(row.answers);
     ComputeWindow window;
+    RequestDialogs dialogs(window, row.answers);
 
     window.clickCompute();
 
@@ -56,8 +56,8 @@ class SecondRequest : public testing::TestWithParam<ReportRow>
 TEST_P(SecondRequest, WritesLabelsOnlyWhenAccepted)
 {
     const ReportRow &row = GetParam();
-    RequestDialogs dialogs({"2.72", "5"});
     ComputeWindow window;
+    RequestDialogs dialogs(window, {"2.72", "5"});
     window.clickCompute();
     ASSERT_EQ(shown(window), (QStringList{texts::closing, "5", "2.72", "2.72"}));
 

@@ -105,8 +105,8 @@ struct Search
 
 Search searchOn(WalkPath path, const QString &start, const QString &vertices)
 {
-    RequestDialogs dialogs({start, vertices});
     ComputeWindow window;
+    RequestDialogs dialogs(window, {start, vertices});
     window.setWalkOptions({path});
     TrialLog log(window.plot());
     window.clickCompute();

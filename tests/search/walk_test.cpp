@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::vector<forms::DrawingCall> callsOf(WalkPath path, std::optional<long long> faultAt)
 {
-    RequestDialogs dialogs({"3", "5"});
     ComputeWindow window;
+    RequestDialogs dialogs(window, {"3", "5"});
     window.setWalkOptions({path, faultAt.value_or(-1)});
     RecordingObserver recorder(window.plot());
     try {
@@ -210,8 +210,8 @@ TEST_P(FaultInABatch, StopsWhereTestingEachOperationStops)
     const auto &[path, row] = GetParam();
     const std::vector<forms::DrawingCall> expected = before(callsOf(path, std::nullopt), row.point);
 
-    RequestDialogs dialogs({"3", "5"});
     ComputeWindow window;
+    RequestDialogs dialogs(window, {"3", "5"});
     window.setWalkOptions({path, row.point});
     RecordingObserver recorder(window.plot());
     EXPECT_THROW(window.runRequest(), forms::RuntimeError);

@@ -4,6 +4,7 @@
 #include "computerequest.h"
 #include "label.h"
 #include "picturebox.h"
+#include "programtexts.h"
 #include "textbox.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include <cstdlib>
 
 ComputeWindow::ComputeWindow()
-    : frm1(frm2)
+    : session(texts::programTitle)
 {
     frm1.showForm();
 }
@@ -56,8 +57,8 @@ QString ComputeWindow::caption(const QString &label) const
     return frm1.control<forms::Label>(label)->caption();
 }
 
-RequestDialogs::RequestDialogs(QStringList inputs)
-    : ScriptedDialogs(std::move(inputs))
+RequestDialogs::RequestDialogs(ComputeWindow &window, QStringList inputs)
+    : ScriptedDialogs(window.dialogs(), std::move(inputs))
 {
     setOnExhausted([this, overrun = false](const QString &prompt) mutable {
         ADD_FAILURE() << "asked beyond the script: " << prompt.toStdString();

@@ -5,6 +5,7 @@
 #include "frm1.h"
 #include "frm2.h"
 #include "scripteddialogs.h"
+#include "session.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,7 @@ public:
     void runRequest();
     void setWalkOptions(const WalkOptions &options) { frm1.setWalkOptions(options); }
 
+    forms::Dialogs &dialogs() { return session.dialogs(); }
     forms::PictureBox &plot() const;
     QString answer() const;      // txt1
     QString vertexCount() const; // lbl4
@@ -33,15 +35,16 @@ public:
 private:
     QString caption(const QString &label) const;
 
-    forms::FormRef<Frm2> frm2;
-    Frm1 frm1;
+    forms::Session session;
+    forms::FormRef<Frm2> frm2{session};
+    Frm1 frm1{session, frm2};
 };
 
-// Answers a request's boxes from a script. A question beyond the script fails
+// Answers the window's boxes from a script. A question beyond the script fails
 // the test and gets an empty answer, then a count of 4, so the request ends and
 // the other tests still run; a second one ends the process.
 class RequestDialogs : public ScriptedDialogs
 {
 public:
-    explicit RequestDialogs(QStringList inputs = {});
+    explicit RequestDialogs(ComputeWindow &window, QStringList inputs = {});
 };

@@ -5,6 +5,9 @@
 
 namespace texts {
 
+// On the input boxes, which have no title of their own.
+inline const QString programTitle = QStringLiteral("Вписанный многоугольник");
+
 inline const QString startRadiusPrompt = QStringLiteral("Введите стартовый радиус.");
 inline const QString vertexCountPrompt =
     QStringLiteral("Введите число вершин вписываемого неправильного многоугольника.");

@@ -3,20 +3,20 @@
 #include <cstdio>
 #include <cstdlib>
 
-ScriptedDialogs::ScriptedDialogs(QStringList inputs, int answer)
-    : messageAnswer(answer)
+ScriptedDialogs::ScriptedDialogs(forms::Dialogs &dialogs, QStringList inputs, int answer)
+    : dialogs(dialogs), messageAnswer(answer)
 {
     addInputs(inputs);
     onExhausted = [](const QString &prompt) {
         std::fprintf(stderr, "no answer left for the input box \"%s\"\n", qPrintable(prompt));
         std::exit(2);
     };
-    forms::setDialogProvider(this);
+    dialogs.setProvider(this);
 }
 
 ScriptedDialogs::~ScriptedDialogs()
 {
-    forms::setDialogProvider(nullptr);
+    dialogs.setProvider(nullptr);
 }
 
 void ScriptedDialogs::addInputs(const QStringList &inputs)

@@ -17,11 +17,13 @@ struct ShownMessage
     QString title;
 };
 
+// Answers the boxes of `dialogs` for as long as it lives.
 class ScriptedDialogs : public forms::DialogProvider
 {
 public:
     // Answers the input boxes in order; the message boxes with `messageAnswer`.
-    explicit ScriptedDialogs(QStringList inputs = {}, int messageAnswer = forms::messagebox::ok);
+    explicit ScriptedDialogs(forms::Dialogs &dialogs, QStringList inputs = {},
+                             int messageAnswer = forms::messagebox::ok);
     ~ScriptedDialogs() override;
 
     QString inputBox(const QString &prompt, const QString &title) override;
@@ -38,6 +40,7 @@ public:
     QStringList messagePrompts() const;
 
 private:
+    forms::Dialogs &dialogs;
     std::deque<QString> answers;
     int messageAnswer;
     std::function<void(const QString &)> onExhausted;

@@ -1,10 +1,9 @@
-// Handlers bound to clicks, and the error report that ends the program. In a
-// binary of their own: once the program has ended, every later modal box
-// returns at once.
+// Handlers bound to clicks, and the error report that ends the program.
 
-#include "runtime.h"
+#include "session.h"
 
 #include "commandbutton.h"
+#include "eventloop.h"
 #include "floatstatus.h"
 #include "formstest.h"
 #include "scripteddialogs.h"
@@ -39,20 +38,20 @@ using Handler = void (Receiver::*)();
 struct BindingRow : NamedRow
 {
     // Binds the handler to a control of the window and clicks it.
-    std::function<void(QWidget &window, Receiver &receiver, Handler handler)> bindAndClick;
+    std::function<void(forms::Session &session, QWidget &window, Receiver &receiver, Handler handler)> bindAndClick;
 };
 
-void clickButton(QWidget &window, Receiver &receiver, Handler handler)
+void clickButton(forms::Session &session, QWidget &window, Receiver &receiver, Handler handler)
 {
     auto *button = new forms::CommandButton(&window);
-    forms::bindClick(button, &receiver, handler);
+    session.bindClick(button, &receiver, handler);
     button->click();
 }
 
-void chooseMenuItem(QWidget &window, Receiver &receiver, Handler handler)
+void chooseMenuItem(forms::Session &session, QWidget &window, Receiver &receiver, Handler handler)
 {
     auto *item = new QAction(&window);
-    forms::bindClick(item, &receiver, handler);
+    session.bindClick(item, &receiver, handler);
     item->trigger();
 }
 
@@ -61,38 +60,48 @@ class Binding : public testing::TestWithParam<BindingRow>
 protected:
     Binding() { window.show(); }
 
+    // Clicked from the event loop, which a runtime error ends; gives the loop's status.
+    int clickFromTheEventLoop(Handler handler)
+    {
+        return runFromEventLoop([this, handler] { GetParam().bindAndClick(session, window, receiver, handler); });
+    }
+
+    forms::Session session{testTitle};
+    ScriptedDialogs dialogs{session.dialogs()};
     QWidget window;
     Receiver receiver;
-    ScriptedDialogs dialogs;
 };
 
 TEST_P(Binding, ClickRunsTheHandlerOnce)
 {
-    GetParam().bindAndClick(window, receiver, &Receiver::count);
+    GetParam().bindAndClick(session, window, receiver, &Receiver::count);
     EXPECT_EQ(receiver.clicks, 1);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(session.hasEnded());
 }
 
 TEST_P(Binding, ErrorInTheHandlerIsReportedThenEndsTheProgram)
 {
-    GetParam().bindAndClick(window, receiver, &Receiver::overflow);
+    const int status = clickFromTheEventLoop(&Receiver::overflow);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     const ShownMessage &report = dialogs.messages[0];
     EXPECT_EQ(report.prompt, forms::RuntimeError(Kind::Overflow).message());
     EXPECT_EQ(report.style, forms::messagebox::okOnly + forms::messagebox::critical);
-    EXPECT_EQ(report.title, forms::programTitle());
-    EXPECT_TRUE(forms::hasEnded());
+    EXPECT_EQ(report.title, testTitle);
+    EXPECT_TRUE(session.hasEnded());
     EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(status, 1);
 }
 
 TEST_P(Binding, FloatFaultStopsTheHandlerWithItsReport)
 {
-    GetParam().bindAndClick(window, receiver, &Receiver::floatFault);
+    const int status = clickFromTheEventLoop(&Receiver::floatFault);
     EXPECT_EQ(receiver.clicks, 0);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].prompt, forms::RuntimeError(Kind::FloatingPoint).message());
     EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(status, 1);
     forms::floatstatus::clear();
 }
 
