@@ -1,8 +1,8 @@
 #pragma once
 // A retained image that a widget shows, and the one road by which drawing
-// reaches it: points waiting to be drawn, the areas drawn since the last
-// clear and since the last frame, and the frames that show drawing made
-// inside a long handler without it returning to the event loop.
+// reaches it: the points and lines waiting to be drawn, the areas drawn since
+// the last clear and since the last frame, and the frames that show drawing
+// made inside a long handler without it returning to the event loop.
 
 #include "pixelpass.h"
 #include "userscale.h"
@@ -27,10 +27,10 @@ public:
     Canvas(QWidget *surface, QImage::Format format);
 
     // `origin` is where the image's top-left pixel stands on the surface.
-    // Points still waiting belonged to the old image and are dropped.
+    // Drawing still waiting belonged to the old image and is dropped.
     void reset(QSize size, QRgb background, QPoint origin);
 
-    // The units of every later call; waiting points are drawn in the old ones.
+    // The units of every later call; what waits is drawn in the old ones.
     void setScale(const UserScale &scale);
     const UserScale &scale() const { return mapping; }
     // Points are squares, and lines this wide, in pixels (1 to 64).

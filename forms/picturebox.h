@@ -26,7 +26,8 @@ public:
     void setDrawWidth(int width);
     int drawingWidth() const { return drawWidth; }
 
-    // Each call but plot clears the floating-point status afterwards.
+    // scale, cls, pset and line clear the floating-point status afterwards;
+    // print keeps the caller's.
     void scale(float x1, float y1, float x2, float y2);
     void cls();
     void pset(float x, float y);
@@ -38,7 +39,7 @@ public:
 
     // Sets the points (xs[i], ys[i]) in turn in one colour, as pset would, but
     // leaves the floating-point status alone: for a caller that tests it
-    // itself, once for many points.
+    // itself, once for many points. xs and ys are of one length.
     void plot(std::span<const float> xs, std::span<const float> ys, Colour colour);
 
     float currentX() const { return drawX; }
