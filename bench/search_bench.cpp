@@ -130,7 +130,7 @@ public:
         QCoreApplication::processEvents();
     }
 
-    Run request(const Case &c, WalkPath path, bool drawing)
+    Run request(const Case &c, forms::Instructions path, bool drawing)
     {
         auto *plot = window.control<forms::PictureBox>(QStringLiteral("picGraph"));
         window.setWalkOptions({path, -1});
@@ -176,9 +176,9 @@ int main(int argc, char *argv[])
     for (const Case &c : {Case{"100", "5"}, Case{"1000", "5"}, Case{"10000", "5"}, Case{"32766.5", "5"}}) {
         Search plain;
         const double kernel = secondsOf([&] { plain = plainSearch(std::strtof(c.start, nullptr), std::atoi(c.vertices)); });
-        const Run drawn = bench.request(c, WalkPath::Fastest, true);
-        const Run bare = bench.request(c, WalkPath::Fastest, false);
-        const Run scalar = bench.request(c, WalkPath::Baseline, true);
+        const Run drawn = bench.request(c, forms::Instructions::Fastest, true);
+        const Run bare = bench.request(c, forms::Instructions::Fastest, false);
+        const Run scalar = bench.request(c, forms::Instructions::Baseline, true);
         const QString radius = QString::number(plain.radius, 'g', 9);
         for (const Run &run : {drawn, bare, scalar}) {
             if (run.radius.toFloat() != plain.radius) {

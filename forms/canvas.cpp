@@ -14,7 +14,7 @@
 namespace forms {
 
 Canvas::Canvas(QWidget *surface, QImage::Format format)
-    : surface(surface), picture(1, 1, format), mapping(UserScale::identity()), plotPoints(fastestPointPlotter())
+    : surface(surface), picture(1, 1, format), mapping(UserScale::identity()), plotPoints(pointPlotter(Instructions::Fastest))
 {
     frameClock.start();
 }

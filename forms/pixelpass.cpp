@@ -52,17 +52,23 @@ int clampedSquareStart(double at, double limit, int size)
     return squareStart(std::max(-pixelMargin, std::min(limit, at)), size);
 }
 
+// Locals throughout: the pixel stores could otherwise alias every input.
 void plotBaseline(const PointRun &points, const UserScale &scale, int size, const PixelTarget &target, PixelBox &box)
 {
+    const float *const xs = points.xs;
+    const float *const ys = points.ys;
+    const QRgb *const colours = points.colours;
+    const int count = points.count;
+    const UserScale mapping = scale;
     const double limitX = target.width() + pixelMargin;
     const double limitY = target.height() + pixelMargin;
     int lastLeft = INT_MIN;
     int lastTop = INT_MIN;
     QRgb lastColour = 0;
-    for (int i = 0; i < points.count; ++i) {
-        const int left = clampedSquareStart(scale.pixelX(points.xs[i]), limitX, size);
-        const int top = clampedSquareStart(scale.pixelY(points.ys[i]), limitY, size);
-        const QRgb colour = points.colours[i];
+    for (int i = 0; i < count; ++i) {
+        const int left = clampedSquareStart(mapping.pixelX(xs[i]), limitX, size);
+        const int top = clampedSquareStart(mapping.pixelY(ys[i]), limitY, size);
+        const QRgb colour = colours[i];
         if (left == lastLeft && top == lastTop && colour == lastColour)
             continue;
         lastLeft = left;
@@ -186,15 +192,10 @@ void drawLine(QPointF from, QPointF to, int size, QRgb colour, const PixelTarget
     }
 }
 
-PointPlotter baselinePointPlotter()
-{
-    return plotBaseline;
-}
-
-PointPlotter fastestPointPlotter()
+PointPlotter pointPlotter(Instructions instructions)
 {
 #if defined(__x86_64__)
-    if (__builtin_cpu_supports("avx2"))
+    if (usesAvx2(instructions))
         return plotAvx2;
 #endif
     return plotBaseline;

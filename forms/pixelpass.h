@@ -2,6 +2,8 @@
 // Points written straight into an image's pixels, as squares of the pen's
 // width: the pass that every point and line of a canvas goes through.
 
+#include "instructions.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -78,9 +80,8 @@ struct PointRun
 using PointPlotter = void (*)(const PointRun &points, const UserScale &scale, int size, const PixelTarget &target,
                               PixelBox &box);
 
-// Vectorised where the processor allows it; the same pixels as the baseline.
-PointPlotter fastestPointPlotter();
-PointPlotter baselinePointPlotter();
+// Either plotter draws the same pixels.
+PointPlotter pointPlotter(Instructions instructions);
 
 // A line `size` pixels wide, in pixel coordinates: a square like a point's
 // at every pixel along its longer axis, the same look as the points have.

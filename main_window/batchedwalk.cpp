@@ -19,27 +19,33 @@ bool addVertex(PointBatch &batch, int index, std::int16_t &k, std::uint8_t sides
     return ++k - 2 == sides;
 }
 
-// One point after another, as the walk itself goes.
+// One point after another, as the walk itself goes. Locals throughout: the
+// stores into the batch could otherwise alias every input.
 void walkBaseline(const HalfCircle &half, float radius, const WalkState &from, PointBatch &batch)
 {
+    const HalfCircle walking = half;
+    const std::uint8_t sides = from.sides;
     float vertexX = from.lastVertexX;
     float vertexY = from.lastVertexY;
     std::int16_t k = from.k;
-    batch.vertexCount = 0;
+    int vertices = 0;
     float x = from.x;
     for (int n = 0;; ++n) {
-        const float y = half.plotted(walk::height(radius, x));
+        const float y = walking.plotted(walk::height(radius, x));
         batch.x[n] = x;
         batch.y[n] = y;
         bool sideNPlusOne = false;
         if (walk::isVertex(k, std::sqrt(walk::squaredDistance(x, y, vertexX, vertexY)))) {
-            sideNPlusOne = addVertex(batch, n, k, from.sides);
+            batch.vertices[vertices++] = n;
+            sideNPlusOne = ++k - 2 == sides;
             vertexX = x;
             vertexY = y;
         }
-        x = walk::stepped(x, half.step);
-        if (sideNPlusOne || n + 1 == PointBatch::capacity || !half.passes(x)) {
-            finish(batch, half, n + 1);
+        x = walk::stepped(x, walking.step);
+        if (sideNPlusOne || n + 1 == PointBatch::capacity || !walking.passes(x)) {
+            batch.count = n + 1;
+            batch.vertexCount = vertices;
+            batch.nextX = x;
             return;
         }
     }
@@ -147,23 +153,15 @@ __attribute__((target("avx2"))) void walkAvx2(const HalfCircle &half, float radi
     finish(batch, half, PointBatch::capacity);
 }
 
-BatchedWalk::Kernel fastestKernel()
-{
-    return __builtin_cpu_supports("avx2") ? walkAvx2 : walkBaseline;
-}
-
-#else
-
-BatchedWalk::Kernel fastestKernel()
-{
-    return walkBaseline;
-}
-
 #endif
 
 } // namespace
 
-BatchedWalk::BatchedWalk(WalkPath path)
-    : kernel(path == WalkPath::Fastest ? fastestKernel() : walkBaseline)
+BatchedWalk::BatchedWalk(forms::Instructions instructions)
+    : kernel(walkBaseline)
 {
+#if defined(__x86_64__)
+    if (forms::usesAvx2(instructions))
+        kernel = walkAvx2;
+#endif
 }

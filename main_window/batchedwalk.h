@@ -4,6 +4,8 @@
 // with no drawing and no floating-point status test. The caller tests the
 // status once for the whole batch, then draws it.
 
+#include "instructions.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -83,15 +85,11 @@ struct PointBatch
     std::span<const float> ys(int from, int to) const { return {y.data() + from, std::size_t(to - from)}; }
 };
 
-enum class WalkPath {
-    Fastest,  // vectorised where the processor allows it
-    Baseline, // one point after another, on any x86-64
-};
-
 class BatchedWalk
 {
 public:
-    explicit BatchedWalk(WalkPath path);
+    // Vectorised where the instructions allow it, else one point after another.
+    explicit BatchedWalk(forms::Instructions instructions);
 
     // The points from `from.x`, which passes the half's loop test, up to the
     // half's bound, side N + 1 or the batch's capacity, whichever comes first.

@@ -62,7 +62,7 @@ float single(double value)
 } // namespace
 
 ComputeRequest::ComputeRequest(Frm1 &window)
-    : w(window), batches(window.walkOptions.path), faultAtPoint(window.walkOptions.faultAtPoint)
+    : w(window), batches(window.walkOptions.instructions), faultAtPoint(window.walkOptions.faultAtPoint)
 {
 }
 

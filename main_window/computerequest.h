@@ -13,7 +13,7 @@ class Frm1;
 // How a compute request walks its circles, for tests and measurements.
 struct WalkOptions
 {
-    WalkPath path = WalkPath::Fastest;
+    forms::Instructions instructions = forms::Instructions::Fastest;
     // A test's stand-in for a floating-point fault: the height of this point,
     // counted from 0 over the whole request, is the root of a negative number.
     long long faultAtPoint = -1;

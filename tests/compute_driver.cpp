@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
 
     forms::FormRef<Frm2> frm2(session);
     Frm1 frm1(session, frm2);
-    frm1.setWalkOptions({scalar ? WalkPath::Baseline : WalkPath::Fastest});
+    frm1.setWalkOptions({scalar ? forms::Instructions::Baseline : forms::Instructions::Fastest});
     frm1.showForm();
     auto *picGraph = frm1.control<forms::PictureBox>(QStringLiteral("picGraph"));
     RecordingObserver drawing(*picGraph, RecordingObserver::Keep::CountsOnly);

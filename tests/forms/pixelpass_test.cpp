@@ -62,8 +62,8 @@ TEST_P(Plotters, FastestDrawsWhatBaselineDraws)
     std::vector<QRgb> colours;
     for (std::size_t i = 0; i < row.xs.size(); ++i)
         colours.push_back(i / 3 % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
-    const Drawn fastest = plotted(forms::fastestPointPlotter(), row.xs, row.ys, colours, row.size);
-    const Drawn baseline = plotted(forms::baselinePointPlotter(), row.xs, row.ys, colours, row.size);
+    const Drawn fastest = plotted(forms::pointPlotter(forms::Instructions::Fastest), row.xs, row.ys, colours, row.size);
+    const Drawn baseline = plotted(forms::pointPlotter(forms::Instructions::Baseline), row.xs, row.ys, colours, row.size);
     EXPECT_TRUE(fastest.image == baseline.image);
     EXPECT_EQ(fastest.box, baseline.box);
 }

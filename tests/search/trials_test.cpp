@@ -103,7 +103,7 @@ struct Search
     QImage plot;
 };
 
-Search searchOn(WalkPath path, const QString &start, const QString &vertices)
+Search searchOn(forms::Instructions path, const QString &start, const QString &vertices)
 {
     ComputeWindow window;
     RequestDialogs dialogs(window, {start, vertices});
@@ -117,8 +117,8 @@ Search searchOn(WalkPath path, const QString &start, const QString &vertices)
 // The search on the fastest path, once it has drawn exactly what the baseline draws.
 Search search(const QString &start, const QString &vertices)
 {
-    Search fastest = searchOn(WalkPath::Fastest, start, vertices);
-    const Search baseline = searchOn(WalkPath::Baseline, start, vertices);
+    Search fastest = searchOn(forms::Instructions::Fastest, start, vertices);
+    const Search baseline = searchOn(forms::Instructions::Baseline, start, vertices);
     EXPECT_EQ(fastest.calls, baseline.calls) << "the paths made different drawing calls";
     EXPECT_TRUE(fastest.plot == baseline.plot) << "the paths left different plots";
     return fastest;

@@ -19,11 +19,15 @@
 #include <optional>
 #include <vector>
 
+namespace forms {
+
 // Found by GoogleTest next to the enum, to name a path in its messages.
-static void PrintTo(WalkPath path, std::ostream *out)
+static void PrintTo(Instructions path, std::ostream *out)
 {
-    *out << (path == WalkPath::Fastest ? "fastest path" : "baseline path");
+    *out << (path == Instructions::Fastest ? "fastest path" : "baseline path");
 }
+
+} // namespace forms
 
 namespace {
 
@@ -33,9 +37,9 @@ constexpr forms::Colour red = 0x000000FF;
 
 // ---- The kernels ----------------------------------------------------------------
 
-std::string pathName(WalkPath path)
+std::string pathName(forms::Instructions path)
 {
-    return path == WalkPath::Fastest ? "Fastest" : "Baseline";
+    return path == forms::Instructions::Fastest ? "Fastest" : "Baseline";
 }
 
 struct Visited
@@ -59,7 +63,7 @@ struct Walked
 
 // One half from `state`, batch after batch, each starting where the last one
 // left off, with the last vertex and the side counter it left.
-Walked walkHalf(WalkPath path, const HalfCircle &half, float radius, WalkState state)
+Walked walkHalf(forms::Instructions path, const HalfCircle &half, float radius, WalkState state)
 {
     const BatchedWalk walk(path);
     PointBatch batch;
@@ -109,8 +113,8 @@ TEST_P(Kernels, FastestVisitsWhatBaselineVisits)
     const WalkState fromRight{row.radius, row.lastVertexX, row.lastVertexY, 1, row.sides};
     for (const auto &[half, from] : {std::pair{upper, fromLeft}, std::pair{lower, fromRight}}) {
         SCOPED_TRACE(half.below ? "lower half" : "upper half");
-        const Walked fastest = walkHalf(WalkPath::Fastest, half, row.radius, from);
-        const Walked baseline = walkHalf(WalkPath::Baseline, half, row.radius, from);
+        const Walked fastest = walkHalf(forms::Instructions::Fastest, half, row.radius, from);
+        const Walked baseline = walkHalf(forms::Instructions::Baseline, half, row.radius, from);
         ASSERT_EQ(fastest.points.size(), baseline.points.size());
         for (std::size_t i = 0; i < baseline.points.size(); ++i)
             ASSERT_EQ(fastest.points[i], baseline.points[i]) << "at point " << i;
@@ -139,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- A fault in a batch -----------------------------------------------------------
 
-std::vector<forms::DrawingCall> callsOf(WalkPath path, std::optional<long long> faultAt)
+std::vector<forms::DrawingCall> callsOf(forms::Instructions path, std::optional<long long> faultAt)
 {
     ComputeWindow window;
     RequestDialogs dialogs(window, {"3", "5"});
@@ -198,7 +202,7 @@ struct FaultRow : NamedRow
     long long point; // from 3 with 5 vertices: 6001 points a half on the first trial
 };
 
-class FaultInABatch : public testing::TestWithParam<std::tuple<WalkPath, FaultRow>>
+class FaultInABatch : public testing::TestWithParam<std::tuple<forms::Instructions, FaultRow>>
 {
 };
 
@@ -222,7 +226,7 @@ TEST_P(FaultInABatch, StopsWhereTestingEachOperationStops)
     EXPECT_TRUE(window.plot().canvas().image() == drawnOneByOne(expected));
 }
 
-std::string faultRowName(const testing::TestParamInfo<std::tuple<WalkPath, FaultRow>> &info)
+std::string faultRowName(const testing::TestParamInfo<std::tuple<forms::Instructions, FaultRow>> &info)
 {
     const auto &[path, row] = info.param;
     return pathName(path) + row.name;
@@ -230,7 +234,7 @@ std::string faultRowName(const testing::TestParamInfo<std::tuple<WalkPath, Fault
 
 INSTANTIATE_TEST_SUITE_P(
     Walk, FaultInABatch,
-    testing::Combine(testing::Values(WalkPath::Fastest, WalkPath::Baseline),
+    testing::Combine(testing::Values(forms::Instructions::Fastest, forms::Instructions::Baseline),
                      testing::Values(FaultRow{"VeryFirstPoint", 0},
                                      FaultRow{"InTheMiddleOfTheUpperHalf", 3000},
                                      FaultRow{"AtTheSecondVertex", 1410},
