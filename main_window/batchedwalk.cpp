@@ -6,19 +6,6 @@
 
 namespace {
 
-void finish(PointBatch &batch, const HalfCircle &half, int count)
-{
-    batch.count = count;
-    batch.nextX = walk::stepped(batch.x[count - 1], half.step);
-}
-
-// The vertex at `index` of the batch; true when it is side N + 1.
-bool addVertex(PointBatch &batch, int index, std::int16_t &k, std::uint8_t sides)
-{
-    batch.vertices[batch.vertexCount++] = index;
-    return ++k - 2 == sides;
-}
-
 // One point after another, as the walk itself goes. Locals throughout: the
 // stores into the batch could otherwise alias every input.
 void walkBaseline(const HalfCircle &half, float radius, const WalkState &from, PointBatch &batch)
@@ -52,6 +39,19 @@ void walkBaseline(const HalfCircle &half, float radius, const WalkState &from, P
 }
 
 #if defined(__x86_64__)
+
+void finish(PointBatch &batch, const HalfCircle &half, int count)
+{
+    batch.count = count;
+    batch.nextX = walk::stepped(batch.x[count - 1], half.step);
+}
+
+// The vertex at `index` of the batch; true when it is side N + 1.
+bool addVertex(PointBatch &batch, int index, std::int16_t &k, std::uint8_t sides)
+{
+    batch.vertices[batch.vertexCount++] = index;
+    return ++k - 2 == sides;
+}
 
 // Four points to a vector, four vectors at a time. Their x would come one
 // from another (each the single sum of the one before and the step), a chain

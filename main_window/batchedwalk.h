@@ -99,8 +99,7 @@ public:
         kernel(half, radius, from, batch);
     }
 
-    using Kernel = void (*)(const HalfCircle &, float, const WalkState &, PointBatch &);
-
 private:
+    using Kernel = void (*)(const HalfCircle &, float, const WalkState &, PointBatch &);
     Kernel kernel;
 };
