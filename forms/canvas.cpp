@@ -59,10 +59,10 @@ void Canvas::points(std::span<const float> xs, std::span<const float> ys, QRgb c
     for (std::size_t done = 0; done < xs.size();) {
         if (pendingCount == pendingCapacity)
             drawPending();
+        startRun(colour);
         const int room = int(std::min(xs.size() - done, std::size_t(pendingCapacity - pendingCount)));
         std::copy_n(xs.begin() + done, room, pendingX.begin() + pendingCount);
         std::copy_n(ys.begin() + done, room, pendingY.begin() + pendingCount);
-        std::fill_n(pendingColour.begin() + pendingCount, room, colour);
         pendingCount += room;
         done += room;
     }
@@ -80,6 +80,7 @@ void Canvas::line(float x1, float y1, float x2, float y2, QRgb colour)
 void Canvas::dropPending()
 {
     pendingCount = 0;
+    runCount = 0;
     lineCount = 0;
 }
 
@@ -94,23 +95,32 @@ void Canvas::drawPending()
     floatstatus::preserving([&] {
         const PixelTarget target(picture);
         PixelBox box;
-        int plotted = 0;
-        const auto plotUpTo = [&](int end) {
-            if (end > plotted)
-                plotPoints({pendingX.data() + plotted, pendingY.data() + plotted, pendingColour.data() + plotted,
-                            end - plotted},
-                           mapping, penWidth, target, box);
-            plotted = end;
-        };
+        Plotted plotted;
         for (const PendingLine &line : std::span(pendingLines.data(), lineCount)) {
-            plotUpTo(line.afterPoints);
+            plotPending(plotted, line.afterPoints, target, box);
             drawLine(mapping.toPixel(line.x1, line.y1), mapping.toPixel(line.x2, line.y2), penWidth, line.colour,
                      target, box);
         }
-        plotUpTo(pendingCount);
+        plotPending(plotted, pendingCount, target, box);
         addDrawn(box);
     });
     dropPending();
+}
+
+// The waiting points from where the pass has got to up to `to`, a run of one
+// colour at a time.
+void Canvas::plotPending(Plotted &plotted, int to, const PixelTarget &target, PixelBox &box)
+{
+    while (plotted.points < to) {
+        const int runEnd = plotted.run + 1 < runCount ? colourRuns[plotted.run + 1].from : pendingCount;
+        const int end = std::min(runEnd, to);
+        plotPoints({pendingX.data() + plotted.points, pendingY.data() + plotted.points, end - plotted.points,
+                    colourRuns[plotted.run].colour},
+                   mapping, penWidth, target, box);
+        plotted.points = end;
+        if (end == runEnd)
+            ++plotted.run;
+    }
 }
 
 int Canvas::text(float x, float y, const QString &text, const QFont &font, QColor colour)

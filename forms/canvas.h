@@ -60,6 +60,13 @@ public:
 private:
     void drawPending();
     void dropPending();
+    void startRun(QRgb colour);
+    struct Plotted
+    {
+        int points = 0; // waiting points drawn so far
+        int run = 0;    // the colour run of the next
+    };
+    void plotPending(Plotted &plotted, int to, const PixelTarget &target, PixelBox &box);
     void addDrawn(const PixelBox &box);
     void noteDrawing();
     void postFrame();
@@ -77,8 +84,15 @@ private:
     static constexpr int pendingCapacity = 1024;
     std::array<float, pendingCapacity + PointRun::readAhead> pendingX;
     std::array<float, pendingCapacity + PointRun::readAhead> pendingY;
-    std::array<QRgb, pendingCapacity + PointRun::readAhead> pendingColour;
     int pendingCount = 0;
+    struct ColourRun
+    {
+        int from; // the first waiting point in this colour
+        QRgb colour;
+    };
+    static constexpr int runCapacity = 256;
+    std::array<ColourRun, runCapacity> colourRuns;
+    int runCount = 0;
     struct PendingLine
     {
         int afterPoints; // drawn after this many of the waiting points
@@ -103,11 +117,20 @@ inline void Canvas::point(float x, float y, QRgb colour)
 {
     if (pendingCount == pendingCapacity)
         drawPending();
+    startRun(colour);
     pendingX[pendingCount] = x;
     pendingY[pendingCount] = y;
-    pendingColour[pendingCount] = colour;
     ++pendingCount;
     noteDrawing();
+}
+
+inline void Canvas::startRun(QRgb colour)
+{
+    if (runCount > 0 && colourRuns[runCount - 1].colour == colour)
+        return;
+    if (runCount == runCapacity)
+        drawPending();
+    colourRuns[runCount++] = {pendingCount, colour};
 }
 
 inline void Canvas::noteDrawing()

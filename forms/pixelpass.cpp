@@ -57,23 +57,20 @@ void plotBaseline(const PointRun &points, const UserScale &scale, int size, cons
 {
     const float *const xs = points.xs;
     const float *const ys = points.ys;
-    const QRgb *const colours = points.colours;
     const int count = points.count;
+    const QRgb colour = points.colour;
     const UserScale mapping = scale;
     const double limitX = target.width() + pixelMargin;
     const double limitY = target.height() + pixelMargin;
     int lastLeft = INT_MIN;
     int lastTop = INT_MIN;
-    QRgb lastColour = 0;
     for (int i = 0; i < count; ++i) {
         const int left = clampedSquareStart(mapping.pixelX(xs[i]), limitX, size);
         const int top = clampedSquareStart(mapping.pixelY(ys[i]), limitY, size);
-        const QRgb colour = colours[i];
-        if (left == lastLeft && top == lastTop && colour == lastColour)
+        if (left == lastLeft && top == lastTop)
             continue;
         lastLeft = left;
         lastTop = top;
-        lastColour = colour;
         target.fillSquare(left, top, size, colour, box);
     }
 }
@@ -87,8 +84,8 @@ __attribute__((target("avx2"))) void plotAvx2(const PointRun &points, const User
 {
     const float *const xs = points.xs;
     const float *const ys = points.ys;
-    const QRgb *const colours = points.colours;
     const int count = points.count;
+    const QRgb colour = points.colour;
     const __m256d left = _mm256_set1_pd(scale.left());
     const __m256d top = _mm256_set1_pd(scale.top());
     const __m256d xPixels = _mm256_set1_pd(scale.xPixels());
@@ -102,7 +99,6 @@ __attribute__((target("avx2"))) void plotAvx2(const PointRun &points, const User
     // The point before the first: a square no point maps to.
     __m128i lastLefts = _mm_set1_epi32(INT_MIN);
     __m128i lastTops = lastLefts;
-    __m128i lastColours = _mm_setzero_si128();
     for (int i = 0; i < count; i += 4) {
         const __m256d px = _mm256_mul_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(xs + i)), left), xPixels);
         const __m256d py = _mm256_mul_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm_loadu_ps(ys + i)), top), yPixels);
@@ -111,13 +107,9 @@ __attribute__((target("avx2"))) void plotAvx2(const PointRun &points, const User
             _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_max_pd(_mm256_min_pd(px, limitX), low), rounding)), shift);
         const __m128i tops = _mm_sub_epi32(
             _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_max_pd(_mm256_min_pd(py, limitY), low), rounding)), shift);
-        const __m128i laneColours = _mm_loadu_si128(reinterpret_cast<const __m128i *>(colours + i));
-
         // Each lane against the lane before it, the first against the last of the previous four.
-        const __m128i same = _mm_and_si128(
-            _mm_and_si128(_mm_cmpeq_epi32(lefts, _mm_alignr_epi8(lefts, lastLefts, 12)),
-                          _mm_cmpeq_epi32(tops, _mm_alignr_epi8(tops, lastTops, 12))),
-            _mm_cmpeq_epi32(laneColours, _mm_alignr_epi8(laneColours, lastColours, 12)));
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(lefts, _mm_alignr_epi8(lefts, lastLefts, 12)),
+                                           _mm_cmpeq_epi32(tops, _mm_alignr_epi8(tops, lastTops, 12)));
         const unsigned inRun = count - i >= 4 ? 0xFu : (1u << (count - i)) - 1;
         unsigned changed = ~unsigned(_mm_movemask_ps(_mm_castsi128_ps(same))) & inRun;
         if (changed != 0) {
@@ -127,12 +119,11 @@ __attribute__((target("avx2"))) void plotAvx2(const PointRun &points, const User
             _mm_store_si128(reinterpret_cast<__m128i *>(laneTop), tops);
             for (; changed != 0; changed &= changed - 1) {
                 const int lane = std::countr_zero(changed);
-                target.fillSquare(laneLeft[lane], laneTop[lane], size, colours[i + lane], box);
+                target.fillSquare(laneLeft[lane], laneTop[lane], size, colour, box);
             }
         }
         lastLefts = lefts;
         lastTops = tops;
-        lastColours = laneColours;
     }
 }
 
@@ -144,19 +135,6 @@ PixelTarget::PixelTarget(QImage &image)
     : bits(reinterpret_cast<QRgb *>(image.bits())), stride(image.bytesPerLine() / qsizetype(sizeof(QRgb))),
       w(image.width()), h(image.height())
 {
-}
-
-void PixelTarget::fillSquare(int left, int top, int size, QRgb colour, PixelBox &box) const
-{
-    const int x0 = std::max(left, 0);
-    const int x1 = std::min(left + size, w);
-    const int y0 = std::max(top, 0);
-    const int y1 = std::min(top + size, h);
-    if (x0 >= x1 || y0 >= y1)
-        return;
-    for (int y = y0; y < y1; ++y)
-        std::fill(bits + y * stride + x0, bits + y * stride + x1, colour);
-    box.add(x0, y0, x1 - 1, y1 - 1);
 }
 
 void drawLine(QPointF from, QPointF to, int size, QRgb colour, const PixelTarget &target, PixelBox &box)
@@ -178,10 +156,11 @@ void drawLine(QPointF from, QPointF to, int size, QRgb colour, const PixelTarget
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     const int steps = int(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
+    const double perStep = steps == 0 ? 0.0 : 1.0 / steps;
     int lastLeft = INT_MIN;
     int lastTop = INT_MIN;
     for (int i = 0; i <= steps; ++i) {
-        const double along = steps == 0 ? 0.0 : double(i) / steps;
+        const double along = i == steps ? 1.0 : i * perStep;
         const int squareLeft = squareStart(x1 + dx * along, size);
         const int squareTop = squareStart(y1 + dy * along, size);
         if (squareLeft == lastLeft && squareTop == lastTop)

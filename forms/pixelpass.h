@@ -42,7 +42,18 @@ public:
     int width() const { return w; }
     int height() const { return h; }
     // A square of `size` pixels from its top-left corner, cut to the image.
-    void fillSquare(int left, int top, int size, QRgb colour, PixelBox &box) const;
+    void fillSquare(int left, int top, int size, QRgb colour, PixelBox &box) const
+    {
+        const int x0 = std::max(left, 0);
+        const int x1 = std::min(left + size, w);
+        const int y0 = std::max(top, 0);
+        const int y1 = std::min(top + size, h);
+        if (x0 >= x1 || y0 >= y1)
+            return;
+        for (int y = y0; y < y1; ++y)
+            std::fill(bits + y * stride + x0, bits + y * stride + x1, colour);
+        box.add(x0, y0, x1 - 1, y1 - 1);
+    }
 
 private:
     QRgb *bits;
@@ -70,13 +81,13 @@ struct PointRun
 
     const float *xs;
     const float *ys; // in user units
-    const QRgb *colours;
     int count;
+    QRgb colour;
 };
 
-// Draws each point as a square of `size` pixels. A point whose square and
-// colour repeat those of the point before it would change nothing: the dense
-// curves drawn here land many points on one pixel, so it is skipped.
+// Draws each point as a square of `size` pixels. A point whose square repeats
+// that of the point before it would change nothing: the dense curves drawn
+// here land many points on one pixel, so it is skipped.
 using PointPlotter = void (*)(const PointRun &points, const UserScale &scale, int size, const PixelTarget &target,
                               PixelBox &box);
 

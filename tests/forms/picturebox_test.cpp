@@ -184,6 +184,12 @@ INSTANTIATE_TEST_SUITE_P(Calls, DrawingOrder, testing::Values(
                  b.cls();
              },
              {0, 0}, {99, 9}, yellowRgb, yellowRgb},
+    OrderRow{"ManyColourChangesAllShow",
+             [](forms::PictureBox &b) {
+                 for (int i = 0; i < 600; ++i)
+                     b.pset(float(i % 100), float(i / 100), i % 2 ? red : blue);
+             },
+             {0, 0}, {1, 5}, blueRgb, redRgb},
     OrderRow{"ManyPointsAllShow",
              [](forms::PictureBox &b) {
                  for (int i = 0; i < 1000; ++i)

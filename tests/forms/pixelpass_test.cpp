@@ -29,8 +29,7 @@ struct Drawn
     QRect box;
 };
 
-Drawn plotted(forms::PointPlotter plot, const std::vector<float> &xs, const std::vector<float> &ys,
-              const std::vector<QRgb> &colours, int size)
+Drawn plotted(forms::PointPlotter plot, const std::vector<float> &xs, const std::vector<float> &ys, int size)
 {
     QImage image(100, 80, QImage::Format_RGB32);
     image.fill(qRgb(255, 255, 128));
@@ -39,8 +38,7 @@ Drawn plotted(forms::PointPlotter plot, const std::vector<float> &xs, const std:
     forms::PixelBox box;
     const std::vector<float> px = padded(xs);
     const std::vector<float> py = padded(ys);
-    const std::vector<QRgb> pc = padded(colours);
-    plot({px.data(), py.data(), pc.data(), int(xs.size())}, scale, size, forms::PixelTarget(image), box);
+    plot({px.data(), py.data(), int(xs.size()), qRgb(255, 0, 0)}, scale, size, forms::PixelTarget(image), box);
     return {image, box.rect()};
 }
 
@@ -57,13 +55,8 @@ class Plotters : public testing::TestWithParam<PlotterRow>
 TEST_P(Plotters, FastestDrawsWhatBaselineDraws)
 {
     const PlotterRow &row = GetParam();
-    // Two colours, changing every third point, so that a repeat of a square
-    // in another colour is drawn again.
-    std::vector<QRgb> colours;
-    for (std::size_t i = 0; i < row.xs.size(); ++i)
-        colours.push_back(i / 3 % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
-    const Drawn fastest = plotted(forms::pointPlotter(forms::Instructions::Fastest), row.xs, row.ys, colours, row.size);
-    const Drawn baseline = plotted(forms::pointPlotter(forms::Instructions::Baseline), row.xs, row.ys, colours, row.size);
+    const Drawn fastest = plotted(forms::pointPlotter(forms::Instructions::Fastest), row.xs, row.ys, row.size);
+    const Drawn baseline = plotted(forms::pointPlotter(forms::Instructions::Baseline), row.xs, row.ys, row.size);
     EXPECT_TRUE(fastest.image == baseline.image);
     EXPECT_EQ(fastest.box, baseline.box);
 }
