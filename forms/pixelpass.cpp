@@ -145,13 +145,14 @@ void drawLine(QPointF from, QPointF to, int size, QRgb colour, const PixelTarget
     double y2 = to.y();
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
         return;
-    // Cut to a little more than the image, so that every square start stays in range.
-    const double left = -pixelMargin / 2;
-    const double right = target.width() + pixelMargin / 2;
-    const double bottom = target.height() + pixelMargin / 2;
-    const bool inside = x1 > left && x1 < right && x2 > left && x2 < right && y1 > left && y1 < bottom
-                        && y2 > left && y2 < bottom;
-    if (!inside && !clipTo(left, left, right, bottom, x1, y1, x2, y2))
+    // Cut to a little more than the image, so that every square start stays
+    // in range; a line within it, the common case, needs no cutting.
+    const double low = -pixelMargin / 2;
+    const double highX = target.width() + pixelMargin / 2;
+    const double highY = target.height() + pixelMargin / 2;
+    const bool within = x1 > low && x1 < highX && x2 > low && x2 < highX && y1 > low && y1 < highY && y2 > low
+                        && y2 < highY;
+    if (!within && !clipTo(low, low, highX, highY, x1, y1, x2, y2))
         return;
     const double dx = x2 - x1;
     const double dy = y2 - y1;

@@ -6,40 +6,6 @@
 
 namespace {
 
-// One point after another, as the walk itself goes. Locals throughout: the
-// stores into the batch could otherwise alias every input.
-void walkBaseline(const HalfCircle &half, float radius, const WalkState &from, PointBatch &batch)
-{
-    const HalfCircle walking = half;
-    const std::uint8_t sides = from.sides;
-    float vertexX = from.lastVertexX;
-    float vertexY = from.lastVertexY;
-    std::int16_t k = from.k;
-    int vertices = 0;
-    float x = from.x;
-    for (int n = 0;; ++n) {
-        const float y = walking.plotted(walk::height(radius, x));
-        batch.x[n] = x;
-        batch.y[n] = y;
-        bool sideNPlusOne = false;
-        if (walk::isVertex(k, std::sqrt(walk::squaredDistance(x, y, vertexX, vertexY)))) {
-            batch.vertices[vertices++] = n;
-            sideNPlusOne = ++k - 2 == sides;
-            vertexX = x;
-            vertexY = y;
-        }
-        x = walk::stepped(x, walking.step);
-        if (sideNPlusOne || n + 1 == PointBatch::capacity || !walking.passes(x)) {
-            batch.count = n + 1;
-            batch.vertexCount = vertices;
-            batch.nextX = x;
-            return;
-        }
-    }
-}
-
-#if defined(__x86_64__)
-
 void finish(PointBatch &batch, const HalfCircle &half, int count)
 {
     batch.count = count;
@@ -52,6 +18,37 @@ bool addVertex(PointBatch &batch, int index, std::int16_t &k, std::uint8_t sides
     batch.vertices[batch.vertexCount++] = index;
     return ++k - 2 == sides;
 }
+
+// One point after another, as the walk itself goes. Locals throughout: the
+// stores into the batch could otherwise alias every input.
+void walkBaseline(const HalfCircle &half, float radius, const WalkState &from, PointBatch &batch)
+{
+    const HalfCircle walking = half;
+    const std::uint8_t sides = from.sides;
+    float vertexX = from.lastVertexX;
+    float vertexY = from.lastVertexY;
+    std::int16_t k = from.k;
+    batch.vertexCount = 0;
+    float x = from.x;
+    for (int n = 0;; ++n) {
+        const float y = walking.plotted(walk::height(radius, x));
+        batch.x[n] = x;
+        batch.y[n] = y;
+        bool sideNPlusOne = false;
+        if (walk::isVertex(k, std::sqrt(walk::squaredDistance(x, y, vertexX, vertexY)))) {
+            sideNPlusOne = addVertex(batch, n, k, sides);
+            vertexX = x;
+            vertexY = y;
+        }
+        x = walk::stepped(x, walking.step);
+        if (sideNPlusOne || n + 1 == PointBatch::capacity || !walking.passes(x)) {
+            finish(batch, walking, n + 1);
+            return;
+        }
+    }
+}
+
+#if defined(__x86_64__)
 
 // Four points to a vector, four vectors at a time. Their x would come one
 // from another (each the single sum of the one before and the step), a chain
